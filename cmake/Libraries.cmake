@@ -1,0 +1,8 @@
+# The third-party libraries, all from Debian packages (see tools/install-packages).
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json REQUIRED)
