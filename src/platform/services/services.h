@@ -1,0 +1,30 @@
+#pragma once
+
+namespace featherfield {
+
+class Audio;
+class Clock;
+class Device;
+class Fonts;
+class Random;
+class Renderer;
+class Resources;
+class SaveStore;
+class Settings;
+
+// Everything outside the game that one run uses. Whoever starts the run owns these and keeps them
+// until it has ended.
+struct Services {
+  Renderer& renderer;
+  Fonts& fonts;
+  Audio& audio;
+  Clock& clock;
+  Random& random;
+  Device& device;
+  const Resources& resources;
+  const Settings& settings;
+  SaveStore& store;
+  bool isDevelopmentBuild = false;
+};
+
+}  // namespace featherfield
