@@ -16,6 +16,7 @@ struct Tone {
   std::size_t held_frames = 0;
   std::uint32_t noise_seed = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it misreads the 0 in the generated comparison.
   auto operator<=>(const Tone&) const = default;
 };
 
