@@ -1,0 +1,87 @@
+#include "platform/scene/runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/scene/view.h"
+#include "platform/services/renderer.h"
+#include "platform/services/save_store.h"
+
+namespace featherfield {
+
+Runtime::Runtime(const Services& services, std::vector<SceneDefinition> scenes)
+    : services_(services), scenes_(std::move(scenes)), localization_(services.resources) {
+  FitViewport();
+  SwitchScenes();
+}
+
+Runtime::~Runtime() { DestroyEverything(); }
+
+void Runtime::Step(double realSeconds) {
+  ++time_.frame;
+  time_.realDelta = realSeconds;
+  time_.gameDelta = realSeconds * timeScale;
+  time_.real += time_.realDelta;
+  time_.game += time_.gameDelta;
+  FitViewport();
+
+  input_.Deliver();
+  lifecycle_.StartNewcomers();
+  tweens_.Advance();
+  lifecycle_.UpdateAll();
+  scheduler_.ResumeDue();
+
+  scheduler_.Sweep();
+  lifecycle_.DestroyDoomed();
+  SwitchScenes();
+  services_.store.EndFrame(realSeconds);
+}
+
+void Runtime::Draw() {
+  FitViewport();
+  View(*this).Paint();
+}
+
+void Runtime::Pause() {
+  Lifecycle::Pause(root_);
+  services_.store.Commit();
+}
+
+void Runtime::Quit() {
+  Lifecycle::Quit(root_);
+  DestroyEverything();
+  services_.store.Commit();
+}
+
+void Runtime::LoadScene(std::string_view name) {
+  const auto found = std::ranges::find(scenes_, name, &SceneDefinition::name);
+  if (found == scenes_.end()) throw std::logic_error("no scene is named " + std::string(name));
+  LoadScene(static_cast<int>(found - scenes_.begin()));
+}
+
+void Runtime::CaptureView(std::string_view picture) {
+  Draw();
+  services_.renderer.Capture(picture, viewport_.Area());
+}
+
+void Runtime::FitViewport() { viewport_ = Viewport::Fit(services_.renderer.WindowSize()); }
+
+void Runtime::SwitchScenes() {
+  if (!nextScene_) return;
+  for (const auto& node : root_.children()) {
+    if (!node->keptAcrossScenes()) node->Destroy();
+  }
+  lifecycle_.DestroyDoomed();
+
+  scene_ = *std::exchange(nextScene_, std::nullopt);
+  camera = {};
+  lifecycle_.Assemble([this] { scenes_.at(scene_).build(root_); });
+}
+
+void Runtime::DestroyEverything() {
+  for (const auto& node : root_.children()) node->Destroy();
+  lifecycle_.DestroyDoomed();
+}
+
+}  // namespace featherfield

@@ -1,0 +1,114 @@
+#include "platform/scene/view.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "platform/scene/collider.h"
+#include "platform/scene/runtime.h"
+#include "platform/services/renderer.h"
+
+namespace featherfield {
+namespace {
+
+constexpr Color kLetterbox = Color::Hex(0x2b222a);
+
+bool IsHidden(const Node& node) {
+  return !node.activeSelf() || node.opacity <= 0 || node.scale.x == 0 || node.scale.y == 0;
+}
+
+template <typename T>
+T* NearestRunning(Node* node) {
+  for (; node; node = node->parent()) {
+    if (T* found = node->Get<T>(); found && found->IsRunning()) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+View::View(Runtime& runtime) : runtime_(runtime) {
+  CollectLayers(runtime.root(), runtime.WorldToWindow(), 1);
+  std::ranges::stable_sort(
+      layers_, {}, [](const Layer& layer) { return std::pair(layer.overWorld, layer.order); });
+  for (const Layer& layer : layers_) {
+    if (layer.top.node->space() == Node::Space::kInherited) {
+      items_.push_back(layer.top);
+    } else {
+      AddWidgets(layer.top);
+    }
+  }
+}
+
+void View::CollectLayers(Node& node, const Transform& parentToWindow, float opacity) {
+  if (IsHidden(node)) return;
+  const Viewport& viewport = runtime_.viewport();
+  Item item{&node, parentToWindow * node.ToParent({}), {}, opacity * node.opacity, viewport.Area(),
+            false};
+
+  switch (node.space()) {
+    case Node::Space::kScreenCanvas:
+      item.toWindow = viewport.CanvasToWindow();
+      item.size = viewport.canvasSize;
+      item.takesPointer = !node.ignoresPointer;
+      layers_.push_back({true, node.canvasOrder(), item});
+      break;
+    case Node::Space::kWorldCanvas: layers_.push_back({false, node.canvasOrder(), item}); break;
+    case Node::Space::kInherited:
+      if (node.graphic()) {
+        layers_.push_back({false, node.graphic()->sortingOrder, item});
+        layers_.back().top.toWindow = item.toWindow * kPixelsToUnits;
+      }
+      for (const auto& child : node.children()) CollectLayers(*child, item.toWindow, item.opacity);
+      break;
+  }
+}
+
+// On the way down, `takesPointer` says whether the pointer reaches this far.
+void View::AddWidgets(const Item& item) {
+  const Node& node = *item.node;
+  if (node.graphic() || node.takesPointer) {
+    items_.push_back(item);
+    items_.back().takesPointer = item.takesPointer && node.takesPointer;
+  }
+
+  const Rect clip = node.clipsChildren ? item.VisibleArea() : item.clip;
+  for (const auto& child : node.children()) {
+    if (IsHidden(*child)) continue;
+    const Item below{child.get(),
+                     item.toWindow * child->ToParent(item.size),
+                     child->place.Size(item.size),
+                     item.opacity * child->opacity,
+                     clip,
+                     item.takesPointer && !child->ignoresPointer};
+    // A row that has scrolled out of sight is skipped with all that is in it.
+    const bool hasArea = below.size.x > 0 && below.size.y > 0;
+    if (!hasArea || !below.VisibleArea().Empty()) AddWidgets(below);
+  }
+}
+
+View::Hit View::HitAt(Vec2 windowPoint) const {
+  if (!runtime_.viewport().Area().Contains(windowPoint)) return {};
+  for (const Item& item : items_ | std::views::reverse) {
+    if (item.takesPointer && item.VisibleArea().Contains(windowPoint)) {
+      return {item.node, NearestRunning<PointerTarget>(item.node),
+              NearestRunning<ScrollArea>(item.node)};
+    }
+  }
+  return {.target = Collider::OverlapPoint(runtime_, runtime_.WindowToWorld(windowPoint)),
+          .onField = true};
+}
+
+void View::Paint() const {
+  Renderer& renderer = runtime_.services().renderer;
+  renderer.BeginFrame(kLetterbox, runtime_.viewport().scale);
+  Rect clip;
+  for (const Item& item : items_) {
+    Graphic* graphic = item.node->graphic();
+    if (!graphic || !graphic->enabled() || graphic->color.a <= 0) continue;
+    if (std::exchange(clip, item.clip) != item.clip) renderer.SetClip(clip);
+    graphic->Draw({renderer, item.toWindow, item.size, item.opacity});
+  }
+}
+
+}  // namespace featherfield

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/runtime.h"
+
+namespace featherfield {
+
+// The game's scenes, in the order of their build indexes.
+std::vector<SceneDefinition> GameScenes();
+
+}  // namespace featherfield
