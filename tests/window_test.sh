@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Opens the real window on a display of its own, clicks the start button, sees in the save that the
+# game has begun, and quits it with SIGTERM.
+set -euo pipefail
+program=$(readlink -f "${1:-$(dirname "$0")/../build/release/featherfield}")
+patience=90 # Seconds for each step; the logo and the intro take about nine.
+
+work=$(mktemp -d)
+server='' game=''
+clean_up() {
+  [[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true
+  [[ -z $server ]] || kill "$server" 2>/dev/null || true
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap clean_up EXIT
+
+fail() {
+  echo "FAILED: $1" >&2
+  tail -n 20 "$work"/*.log >&2
+  exit 1
+}
+
+running() { kill -0 "$1" 2>/dev/null; }
+
+# await WHAT COMMAND...: repeats the command until it succeeds.
+await() {
+  local deadline=$((SECONDS + patience))
+  until "${@:2}"; do
+    ((SECONDS < deadline)) || fail "gave up waiting for $1"
+    sleep 0.2
+  done
+}
+
+# refuses WHAT COMMAND...: the command must end with a failure and one line that says why.
+refuses() {
+  local said status=0
+  said=$(timeout "$patience" "${@:2}" 2>&1) || status=$?
+  [[ $status -gt 0 && $status -lt 124 && -n $said && $said != *$'\n'* ]] ||
+    fail "$1 ended with status $status, saying: $said"
+}
+
+display_is_up() {
+  running "$server" || fail "Xvfb did not start"
+  [[ -s $work/display ]]
+}
+
+window_is_shown() {
+  running "$game" || fail "the game ended before it showed a window"
+  window=$(xdotool search --onlyvisible --name Featherfield | head -n 1)
+}
+
+has_begun() {
+  [[ $(sqlite3 -readonly "$work/data/save.db" \
+    "SELECT value FROM save WHERE key = 'FirstConnect'" 2>/dev/null) == -1 ]]
+}
+
+click_start() {
+  running "$game" || fail "the game ended by itself"
+  local WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 80 / 100)) click 1
+  has_begun
+}
+
+has_quit() { ! running "$game"; }
+
+# Without -noreset the server starts afresh whenever its last client, such as xdotool, leaves.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+await "the display" display_is_up
+DISPLAY=:$(<"$work/display")
+export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+cd "$work" # The game must find its resources from anywhere.
+"$program" --data data >game.log 2>&1 &
+game=$!
+await "the window" window_is_shown
+
+refuses "a second instance" "$program" --data data
+refuses "an unknown option" "$program" --data other --fly
+refuses "a start without a display" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$program" --data other
+
+if has_begun; then fail "the game began without a click"; fi
+await "the click to begin the game" click_start
+
+kill -TERM "$game"
+await "the game to quit" has_quit
+wait "$game" || fail "SIGTERM ended the game with status $?"
+game=''
+has_begun || fail "the save did not outlast the game"
+echo "The window opened, took a click and quit cleanly."
