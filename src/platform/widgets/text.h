@@ -1,39 +1,46 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/scene/graphic.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text_layout.h"
+#include "platform/widgets/text_style.h"
 
 namespace featherfield {
 
-enum class Align { kStart, kCenter, kEnd };
-
-struct TextStyle {
-  float size = 40;
-  Align align = Align::kCenter;
-  Align verticalAlign = Align::kCenter;
-  bool wrap = true;
-  float outline = 0;
-  Color outlineColor = kBlack;
-};
-
+// Rich text in its node's rectangle. It moves and scales with the node, but is never turned or
+// mirrored. A <color> tag replaces `color` and still fades with it.
 class Text : public Graphic {
  public:
   Text(std::string text, TextStyle style) : text_(std::move(text)), style_(style) {}
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
-  std::string PlainText() { return text_; }
-  bool Fits() { return true; }
+  void SetText(std::string text);
+  const TextStyle& style() const { return style_; }
+  void SetStyle(const TextStyle& style);
 
-  void Draw(const Brush&) override {}
-  void CopyTo(Node& target) const override { target.Add<Text>(text_, style_).color = color; }
+  std::string PlainText() const;
+  // False when it overflows its box, had to shrink too far to read well, or lacks a glyph.
+  bool Fits();
+
+  void Draw(const Brush& brush) override;
+  void CopyTo(Node& target) const override;
 
  private:
+  struct CachedLayout {
+    Vec2 box;
+    Language language;
+    TextLayout layout;
+  };
+
+  const CachedLayout& LayoutIn(Vec2 box);
+
   std::string text_;
   TextStyle style_;
+  std::optional<CachedLayout> cached_;
 };
 
 }  // namespace featherfield
