@@ -1,0 +1,124 @@
+#include "backends/sdl/raster_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace featherfield {
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+constexpr std::size_t kGlyphBudget = 6 * kMegabyte;
+constexpr std::size_t kLeastPictureBudget = 24 * kMegabyte;
+// Room for both fields' backdrops and what stands on them, however large the window.
+constexpr float kPictureBudgetInWindows = 5;
+
+// A backdrop is wider and taller than any one window and must still be sharp. Whatever is zoomed
+// beyond this is enlarged from a smaller raster.
+constexpr float kLargestPictureInWindows = 2.25f;
+constexpr float kLeastPictureCap = 512 * 512;
+constexpr float kLongestSide = 4096;
+constexpr float kLargestGlyph = 256;
+
+// Outlines are told apart by their share of the font size, which a scale tween leaves alone.
+constexpr float kOutlineSteps = 128;
+
+}  // namespace
+
+RasterStore::RasterStore(SDL_Renderer& renderer, std::filesystem::path artFolder, SdlFonts& fonts,
+                         TextureCache::Sizing sizing)
+    : renderer_(renderer),
+      artFolder_(std::move(artFolder)),
+      fonts_(fonts),
+      pictures_(sizing),
+      glyphs_(sizing) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  isSoftware_ = info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+void RasterStore::BeginFrame(Vec2 windowSize) {
+  windowArea_ = windowSize.x * windowSize.y;
+  const auto forWindow = static_cast<std::size_t>(kPictureBudgetInWindows * windowArea_) * 4;
+  pictures_.BeginFrame(std::max(kLeastPictureBudget, forWindow));
+  glyphs_.BeginFrame(kGlyphBudget);
+}
+
+Vec2 RasterStore::PictureSize(std::string_view picture) {
+  const auto kept = kept_.find(picture);
+  return kept != kept_.end() ? kept->second.pictureSize : SourceOf(picture).svg.size();
+}
+
+const Raster& RasterStore::OfPicture(std::string_view picture, Vec2 size, PictureVariant variant) {
+  if (const auto kept = kept_.find(picture); kept != kept_.end()) return kept->second.raster;
+
+  const Source& source = SourceOf(picture);
+  const std::uint64_t shape =
+      source.number << 3 | variant.sliced << 2 | variant.mirrorY << 1 | variant.mirrorX;
+  const auto rasterise = [&](PixelSize wanted) {
+    // The cache may ask for more than `size`, so that is capped again.
+    const Vec2 asked{static_cast<float>(wanted.width), static_cast<float>(wanted.height)};
+    const auto surface = source.svg.Rasterise(Capped(asked), variant.mirrorX, variant.mirrorY);
+    // What a slice stretches is flat, and filtering a whole panel in software is slow.
+    return Upload(*surface,
+                  variant.sliced && isSoftware_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  };
+  return pictures_.Get(shape, Capped(size), std::cref(rasterise));
+}
+
+const Raster& RasterStore::OfGlyph(const Glyph& glyph, int shift) {
+  const int pixels =
+      std::max<int>(std::lround(std::min(glyph.size, kLargestGlyph) * kOversampling), 1);
+  const std::uint64_t outline =
+      std::lround(std::clamp(glyph.outline / glyph.size, 0.f, 1.f) * kOutlineSteps);
+  const std::uint64_t shape = std::uint64_t{glyph.character} << 24 |
+                              static_cast<std::uint64_t>(glyph.language) << 16 | outline << 8 |
+                              static_cast<std::uint64_t>(shift);
+  const auto rasterise = [&](PixelSize size) {
+    const float fattening = static_cast<float>(outline * size.height) / kOutlineSteps;
+    const GlyphMask mask = Reduce(fonts_.Render(glyph.character, glyph.language, size.height),
+                                  shift, fattening / kOversampling);
+    if (mask.coverage.empty()) return Raster();
+
+    const auto surface = NewSurface({mask.width, mask.height}, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < mask.height; ++y) {
+      for (int x = 0; x < mask.width; ++x) {
+        Row(*surface, y)[x] = static_cast<std::uint32_t>(mask.At(x, y)) << 24 | 0xffffff;
+      }
+    }
+    Raster raster = Upload(*surface);
+    raster.pen = {mask.penX, mask.penY};
+    return raster;
+  };
+  return glyphs_.Get(shape, {pixels, pixels}, std::cref(rasterise));
+}
+
+void RasterStore::Keep(std::string_view picture, SDL_Surface& surface, Vec2 pictureSize) {
+  kept_.insert_or_assign(std::string(picture), Kept{Upload(surface), pictureSize});
+}
+
+const RasterStore::Source& RasterStore::SourceOf(std::string_view picture) {
+  if (const auto found = sources_.find(picture); found != sources_.end()) return found->second;
+  const std::string name(picture);
+  Source source{SvgPicture(artFolder_ / (name + ".svg")), sources_.size()};
+  return sources_.emplace(name, std::move(source)).first->second;
+}
+
+PixelSize RasterStore::Capped(Vec2 size) const {
+  const float largestArea = std::max(kLargestPictureInWindows * windowArea_, kLeastPictureCap);
+  const float factor = std::min(
+      {1.f, std::sqrt(largestArea / (size.x * size.y)), kLongestSide / std::max(size.x, size.y)});
+  return {std::max<int>(std::lround(size.x * factor), 1),
+          std::max<int>(std::lround(size.y * factor), 1)};
+}
+
+Raster RasterStore::Upload(SDL_Surface& surface, SDL_ScaleMode scaleMode) {
+  Raster raster{.texture = Own(SDL_CreateTextureFromSurface(&renderer_, &surface),
+                               "Cannot hand a picture to the display"),
+                .pixels = {0, 0, surface.w, surface.h},
+                .opaque = surface.format->Amask == 0};
+  SDL_SetTextureScaleMode(raster.texture.get(), scaleMode);
+  return raster;
+}
+
+}  // namespace featherfield

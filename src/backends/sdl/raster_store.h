@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "backends/sdl/sdl_fonts.h"
+#include "backends/sdl/svg_picture.h"
+#include "backends/sdl/texture_cache.h"
+#include "platform/base/string_map.h"
+#include "platform/services/renderer.h"
+
+namespace featherfield {
+
+// How a picture is prepared. Mirroring is done once here because the software renderer copies
+// straight but flips slowly.
+struct PictureVariant {
+  bool mirrorX = false;
+  bool mirrorY = false;
+  bool sliced = false;
+};
+
+// Turns the names of pictures and glyphs into textures. A raster is good until the next is asked
+// for, and may be of another size than asked: the caller scales it.
+class RasterStore {
+ public:
+  RasterStore(SDL_Renderer& renderer, std::filesystem::path artFolder, SdlFonts& fonts,
+              TextureCache::Sizing sizing);
+
+  void BeginFrame(Vec2 windowSize);
+
+  Vec2 PictureSize(std::string_view picture);
+  const Raster& OfPicture(std::string_view picture, Vec2 size, PictureVariant variant = {});
+  // `shift` is in oversampled pixels, as is the raster's `size`. A blank glyph has no texture.
+  const Raster& OfGlyph(const Glyph& glyph, int shift);
+
+  // Keeps `surface` as a picture for the rest of the run.
+  void Keep(std::string_view picture, SDL_Surface& surface, Vec2 pictureSize);
+
+ private:
+  struct Source {
+    SvgPicture svg;
+    std::uint64_t number;
+  };
+  struct Kept {
+    Raster raster;
+    Vec2 pictureSize;
+  };
+
+  const Source& SourceOf(std::string_view picture);
+  PixelSize Capped(Vec2 size) const;
+  Raster Upload(SDL_Surface& surface, SDL_ScaleMode scaleMode = SDL_ScaleModeLinear);
+
+  SDL_Renderer& renderer_;
+  std::filesystem::path artFolder_;
+  SdlFonts& fonts_;
+  bool isSoftware_ = false;
+  float windowArea_ = 0;
+  StringMap<Source> sources_;
+  StringMap<Kept> kept_;
+  TextureCache pictures_;
+  TextureCache glyphs_;
+};
+
+}  // namespace featherfield

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "backends/sdl/font_files.h"
+#include "backends/sdl/glyph_mask.h"
+#include "platform/services/fonts.h"
+
+namespace featherfield {
+
+// Comfortaa Bold, and for what it lacks Noto Sans CJK Bold in the language's regional face. A face
+// is opened when it is first needed.
+class SdlFonts final : public Fonts {
+ public:
+  // Throws FatalError when a font is not installed.
+  SdlFonts();
+  ~SdlFonts() override;
+
+  std::optional<float> Advance(char32_t character, Language language) override;
+
+  // The glyph at a font size of `pixels`; empty when no font has it.
+  GlyphMask Render(char32_t character, Language language, int pixels);
+
+ private:
+  class Face;
+
+  Face* FaceWith(char32_t character, Language language);
+
+  std::array<std::unique_ptr<Face>, kTypefaceCount> faces_;
+};
+
+}  // namespace featherfield

@@ -1,0 +1,295 @@
+#include "backends/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "backends/sdl/raster_store.h"
+#include "backends/sdl/sdl_support.h"
+
+namespace featherfield {
+namespace {
+
+// Halves round up even after a little float error, so a size of 50.5 does not flicker.
+float Snap(float value) { return std::floor(value + 0.51f); }
+Vec2 Snap(Vec2 point) { return {Snap(point.x), Snap(point.y)}; }
+Rect SnapEdges(const Rect& rect) { return {Snap(rect.min), Snap(rect.max)}; }
+
+// Unlike snapping each edge, this keeps the size while the rectangle moves.
+Rect SnapKeepingSize(const Rect& rect) {
+  const Vec2 size = Snap(rect.Size());
+  const Vec2 corner = Snap(rect.Center() - size / 2);
+  return {corner, corner + size};
+}
+
+Vec2 Times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 Over(Vec2 a, Vec2 b) { return {a.x / b.x, a.y / b.y}; }
+Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+Vec2 SizeOf(const Raster& raster) { return ToVec2(raster.pixels.w, raster.pixels.h); }
+
+// Where `part` of the rectangle `from` lies in the rectangle `to`.
+Rect Map(const Rect& part, const Rect& from, const Rect& to) {
+  const Vec2 factor = Over(to.Size(), from.Size());
+  return {to.min + Times(part.min - from.min, factor), to.min + Times(part.max - from.min, factor)};
+}
+
+Rect GrowToPixels(const Rect& rect) {
+  return {{std::floor(rect.min.x), std::floor(rect.min.y)},
+          {std::ceil(rect.max.x), std::ceil(rect.max.y)}};
+}
+
+SDL_Rect ToPixels(const Rect& snapped) {
+  return {static_cast<int>(snapped.min.x), static_cast<int>(snapped.min.y),
+          static_cast<int>(snapped.Size().x), static_cast<int>(snapped.Size().y)};
+}
+
+SDL_FRect ToFloats(const Rect& rect) {
+  return {rect.min.x, rect.min.y, rect.Size().x, rect.Size().y};
+}
+
+SDL_Color ToBytes(Color color) {
+  const auto byte = [](float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+void Tint(const Raster& raster, Color tint) {
+  const SDL_Color bytes = ToBytes(tint);
+  SDL_Texture* const texture = raster.texture.get();
+  SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
+  SDL_SetTextureAlphaMod(texture, bytes.a);
+  SDL_SetTextureBlendMode(
+      texture, raster.opaque && bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+  const SDL_Color bytes = ToBytes(color);
+  SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
+  SDL_SetRenderDrawBlendMode(renderer, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// The cell of a three by three grid whose outer rows and columns are `rim` thick.
+Rect Slice(const Rect& rect, Vec2 rim, int column, int row) {
+  const std::array<Vec2, 4> cuts{rect.min, rect.min + rim, rect.max - rim, rect.max};
+  return {{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
+}
+
+// Where a clock hand leaves the unit square.
+Vec2 HandOnSquare(float turns) {
+  const float angle = turns * 360 * kRadiansPerDegree;
+  const Vec2 hand{std::sin(angle), -std::cos(angle)};
+  return Uniform(0.5f) + hand / (2 * std::max(std::abs(hand.x), std::abs(hand.y)));
+}
+
+SdlPtr<SDL_Surface> ReadPixels(SDL_Renderer* renderer, const Rect& area) {
+  const SDL_Rect pixels = ToPixels(area);
+  SdlPtr<SDL_Surface> surface = NewSurface({pixels.w, pixels.h}, SDL_PIXELFORMAT_RGB888);
+  if (SDL_RenderReadPixels(renderer, &pixels, SDL_PIXELFORMAT_RGB888, surface->pixels,
+                           surface->pitch) != 0) {
+    ThrowSdlError("Cannot read the frame");
+  }
+  return surface;
+}
+
+std::unique_ptr<RenderTarget> NewMemoryTarget(PixelSize size) {
+  auto target = std::make_unique<RenderTarget>();
+  target->surface = NewSurface(size, SDL_PIXELFORMAT_RGB888);
+  target->renderer = Own(SDL_CreateSoftwareRenderer(target->surface.get()), "Cannot draw");
+  return target;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, int width,
+                         int height)
+    : ownTarget_(NewMemoryTarget({width, height})),
+      target_(*ownTarget_),
+      rasters_(std::make_unique<RasterStore>(*target_.renderer, resources / "art", fonts,
+                                             TextureCache::Sizing::kExact)) {}
+
+SdlRenderer::SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts,
+                         RenderTarget& window)
+    : target_(window),
+      rasters_(std::make_unique<RasterStore>(*target_.renderer, resources / "art", fonts,
+                                             TextureCache::Sizing::kOnceSettled)) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+Vec2 SdlRenderer::WindowSize() const {
+  PixelSize size;
+  SDL_GetRendererOutputSize(target_.renderer.get(), &size.width, &size.height);
+  return ToVec2(std::max(size.width, 1), std::max(size.height, 1));
+}
+
+Vec2 SdlRenderer::PictureSize(std::string_view picture) { return rasters_->PictureSize(picture); }
+
+void SdlRenderer::BeginFrame(Color background, float canvasScale) {
+  canvasScale_ = canvasScale;
+  rasters_->BeginFrame(WindowSize());
+  SetClip(WindowRect());
+  SetDrawColor(target_.renderer.get(), background.WithAlpha(1));
+  SDL_RenderClear(target_.renderer.get());
+}
+
+void SdlRenderer::SetClip(const Rect& clip) {
+  clip_ = SnapEdges(clip).Intersection(WindowRect());
+  // Every draw checks clip_ first, so an empty clip need not reach SDL.
+  if (clip_.Empty()) return;
+  const SDL_Rect pixels = ToPixels(clip_);
+  SDL_RenderSetClipRect(target_.renderer.get(), &pixels);
+}
+
+void SdlRenderer::FillRect(const Rect& rect, Color color) {
+  const Rect visible = SnapEdges(rect).Intersection(clip_);
+  if (visible.Empty() || color.a <= 0) return;
+  const SDL_Rect pixels = ToPixels(visible);
+  SetDrawColor(target_.renderer.get(), color);
+  SDL_RenderFillRect(target_.renderer.get(), &pixels);
+}
+
+void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color tint,
+                              const Rect& part) {
+  const Rect bounds = Transform::Of(quad.center, Uniform(1), quad.degrees).Bounds(quad.size);
+  const Vec2 size = Snap(quad.size);
+  if (!(size.x > 0 && size.y > 0) || part.Empty() || tint.a <= 0 || !bounds.Overlaps(clip_)) return;
+
+  const Vec2 wholeSize = Snap(Over(quad.size, part.Size()));
+  const Raster& raster = rasters_->OfPicture(picture, wholeSize, {quad.mirrorX, quad.mirrorY});
+  Tint(raster, tint);
+
+  const Rect whole{{}, SizeOf(raster)};
+  const Vec2 start{quad.mirrorX ? 1 - part.max.x : part.min.x,
+                   quad.mirrorY ? 1 - part.max.y : part.min.y};
+  const Rect source =
+      SnapKeepingSize(Map({start, start + part.Size()}, kUnitRect, whole)).Intersection(whole);
+  if (source.Empty()) return;
+
+  const Rect destination = Rect::Around(quad.center, quad.size);
+  if (quad.degrees == 0) {
+    Copy(raster, source, whole.max == wholeSize ? SnapKeepingSize(destination) : destination);
+    return;
+  }
+  const SDL_Rect from = ToPixels(source);
+  const SDL_FRect to = ToFloats(Rect::Around(quad.center, size));
+  SDL_RenderCopyExF(target_.renderer.get(), raster.texture.get(), &from, &to, quad.degrees, nullptr,
+                    SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float border, float scale,
+                             Color tint) {
+  const Rect box = SnapKeepingSize(rect);
+  if (!box.Overlaps(clip_) || tint.a <= 0 || scale <= 0) return;
+  const float room = std::min(box.Size().x, box.Size().y) / 2;
+  if (border * scale > room) scale = room / border;
+
+  const Vec2 wanted = Snap(PictureSize(picture) * scale);
+  if (!(wanted.x > 0 && wanted.y > 0)) return;
+  const Raster& raster = rasters_->OfPicture(picture, wanted, {.sliced = true});
+  Tint(raster, tint);
+
+  // The rim is rounded up so that no part of a curve is stretched, but leaves a middle to stretch.
+  const auto rimWithin = [](float rim, float side) {
+    return std::min(std::ceil(rim), std::floor((side - 1) / 2));
+  };
+  const Rect whole{{}, SizeOf(raster)};
+  const float shownRim = std::min(border * scale, std::floor(room));
+  const Vec2 rim{rimWithin(shownRim, wanted.x), rimWithin(shownRim, wanted.y)};
+  const Vec2 scaledRim = Over(Times(rim, whole.max), wanted);
+  const Vec2 sourceRim{rimWithin(scaledRim.x, whole.max.x), rimWithin(scaledRim.y, whole.max.y)};
+
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect source = Slice(whole, sourceRim, column, row);
+      const Rect destination = Slice(box, rim, column, row);
+      const Rect visible = destination.Intersection(clip_);
+      if (source.Empty() || visible.Empty()) continue;
+      // Clipped here: SDL drops a stretched strip whose visible part is under one source pixel.
+      const SDL_Rect from =
+          ToPixels(GrowToPixels(Map(visible, destination, source)).Intersection(source));
+      const SDL_Rect to = ToPixels(visible);
+      SDL_RenderCopy(target_.renderer.get(), raster.texture.get(), &from, &to);
+    }
+  }
+}
+
+void SdlRenderer::DrawSector(std::string_view picture, const Rect& rect, float turns, Color tint) {
+  if (turns >= 1) return DrawPicture(picture, {rect.Center(), rect.Size()}, tint, kUnitRect);
+  const Rect box = SnapKeepingSize(rect);
+  if (!(turns > 0) || !box.Overlaps(clip_)) return;
+  const Raster& raster = rasters_->OfPicture(picture, box.Size());
+  Tint(raster, tint);
+
+  std::vector<SDL_Vertex> triangles;
+  const auto add = [&](Vec2 fraction) {
+    const Vec2 point = box.min + Times(fraction, box.Size());
+    triangles.push_back({{point.x, point.y}, ToBytes(tint), {fraction.x, fraction.y}});
+  };
+  constexpr std::array<Vec2, 5> kCorners{{{1, 0}, {1, 1}, {0, 1}, {0, 0}, {}}};
+  Vec2 from{0.5f, 0};
+  float cornerTurns = 0.125f;
+  for (const Vec2 corner : kCorners) {
+    const bool isLast = turns <= cornerTurns;
+    for (const Vec2 point : {Uniform(0.5f), from, isLast ? HandOnSquare(turns) : corner})
+      add(point);
+    if (isLast) break;
+    from = corner;
+    cornerTurns += 0.25f;
+  }
+  SDL_RenderGeometry(target_.renderer.get(), raster.texture.get(), triangles.data(),
+                     static_cast<int>(triangles.size()), nullptr, 0);
+}
+
+void SdlRenderer::DrawGlyph(const Glyph& glyph, Vec2 pen, Color color) {
+  const Rect reach = Rect::Around(pen, Uniform(3 * (glyph.size + glyph.outline)));
+  if (!(glyph.size >= 1) || color.a <= 0 || !reach.Overlaps(clip_)) return;
+
+  const float fineX = Snap(pen.x * kOversampling) / kOversampling;
+  const Vec2 wholePen{std::floor(fineX), Snap(pen.y)};
+  const Raster& raster =
+      rasters_->OfGlyph(glyph, static_cast<int>((fineX - wholePen.x) * kOversampling));
+  if (!raster.texture) return;
+  Tint(raster, color);
+
+  const float scale =
+      std::round(glyph.size * kOversampling) / static_cast<float>(raster.size.height);
+  const Vec2 corner = wholePen - ToVec2(raster.pen.x, raster.pen.y) * scale;
+  Copy(raster, {{}, SizeOf(raster)}, {corner, corner + SizeOf(raster) * scale});
+}
+
+void SdlRenderer::Copy(const Raster& raster, Rect source, Rect destination) {
+  const Rect visible = destination.Intersection(clip_);
+  if (visible.Empty()) return;
+  // The software renderer would scale all of a zoomed backdrop, then show a corner of it.
+  if (visible != destination && source.Size() != destination.Size()) {
+    const Rect needed = GrowToPixels(Map(visible, destination, source)).Intersection(source);
+    destination = GrowToPixels(Map(needed, source, destination));
+    source = needed;
+  }
+  const SDL_Rect from = ToPixels(source);
+  const SDL_FRect to = ToFloats(destination);
+  SDL_RenderCopyF(target_.renderer.get(), raster.texture.get(), &from, &to);
+}
+
+void SdlRenderer::Capture(std::string_view picture, const Rect& area) {
+  Rect visible = SnapEdges(area).Intersection(WindowRect());
+  if (visible.Empty()) visible = kUnitRect;
+  rasters_->Keep(picture, *ReadPixels(target_.renderer.get(), visible),
+                 visible.Size() / canvasScale_);
+}
+
+Color SdlRenderer::PixelAt(int x, int y) {
+  const auto pixel = ReadPixels(target_.renderer.get(), {ToVec2(x, y), ToVec2(x + 1, y + 1)});
+  return Color::Hex(Row(*pixel, 0)[0]);
+}
+
+void SdlRenderer::SavePng(const std::filesystem::path& file) {
+  if (IMG_SavePNG(ReadPixels(target_.renderer.get(), WindowRect()).get(), file.c_str()) != 0) {
+    ThrowSdlError("Cannot write " + file.string());
+  }
+}
+
+}  // namespace featherfield

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/services/renderer.h"
+
+namespace featherfield {
+
+class RasterStore;
+class SdlFonts;
+struct Raster;
+struct RenderTarget;
+
+// Draws the SVG pictures below `resources`/art. Whatever is upright and at rest is copied pixel for
+// pixel from a raster of its own size.
+class SdlRenderer final : public Renderer {
+ public:
+  // Draws into memory and needs no display. Every frame is exact, whatever came before it.
+  SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, int width, int height);
+  // Draws into a window's target, which must outlive the renderer.
+  SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, RenderTarget& window);
+  ~SdlRenderer() override;
+
+  Vec2 WindowSize() const override;
+  Vec2 PictureSize(std::string_view picture) override;
+
+  void BeginFrame(Color background, float canvasScale) override;
+  void SetClip(const Rect& clip) override;
+
+  void FillRect(const Rect& rect, Color color) override;
+  void DrawPicture(std::string_view picture, const Quad& quad, Color tint,
+                   const Rect& part) override;
+  void DrawSliced(std::string_view picture, const Rect& rect, float border, float scale,
+                  Color tint) override;
+  void DrawSector(std::string_view picture, const Rect& rect, float turns, Color tint) override;
+  void DrawGlyph(const Glyph& glyph, Vec2 pen, Color color) override;
+
+  void Capture(std::string_view picture, const Rect& area) override;
+
+  // Both read what has been drawn so far. SavePng throws FatalError when it cannot write.
+  Color PixelAt(int x, int y);
+  void SavePng(const std::filesystem::path& file);
+
+ private:
+  Rect WindowRect() const { return {{}, WindowSize()}; }
+  // `source` is in the raster's pixels.
+  void Copy(const Raster& raster, Rect source, Rect destination);
+
+  std::unique_ptr<RenderTarget> ownTarget_;
+  RenderTarget& target_;
+  std::unique_ptr<RasterStore> rasters_;
+  Rect clip_;
+  float canvasScale_ = 1;
+};
+
+}  // namespace featherfield

@@ -1,0 +1,82 @@
+#include "backends/sdl/texture_cache.h"
+
+#include <algorithm>
+#include <map>
+
+namespace featherfield {
+namespace {
+
+// SDL's own records of a texture outweigh a small glyph's pixels.
+constexpr std::size_t kBytesPerTexture = 1024;
+
+std::size_t Bytes(const Raster& raster) {
+  return kBytesPerTexture + std::size_t{4} * raster.pixels.w * raster.pixels.h;
+}
+
+// The smallest raster that would not look blurred at `size`: one at least four fifths as large.
+Raster* StandIn(std::vector<Raster>& rasters, PixelSize size) {
+  Raster* best = nullptr;
+  for (Raster& raster : rasters) {
+    if (raster.size.width * 5 < size.width * 4 || raster.size.height * 5 < size.height * 4)
+      continue;
+    if (!best || raster.size.width < best->size.width) best = &raster;
+  }
+  return best;
+}
+
+}  // namespace
+
+void TextureCache::BeginFrame(std::size_t budgetBytes) {
+  if (bytes_ > budgetBytes) Shrink(budgetBytes / 4 * 3);
+  ++frame_;
+}
+
+const Raster& TextureCache::Get(std::uint64_t shape, PixelSize size,
+                                const std::function<Raster(PixelSize)>& rasterise) {
+  Shape& known = shapes_[shape];
+  const auto exact = std::ranges::find(known.rasters, size, &Raster::size);
+  Raster* raster = exact == known.rasters.end() ? nullptr : &*exact;
+
+  if (!raster && sizing_ == Sizing::kOnceSettled && !known.rasters.empty() &&
+      !HasSettled(known, size)) {
+    raster = StandIn(known.rasters, size);
+    // It is growing, so leave it room.
+    size = {size.width * 4 / 3, size.height * 4 / 3};
+  }
+  if (!raster) {
+    raster = &known.rasters.emplace_back(rasterise(size));
+    raster->size = size;
+    bytes_ += Bytes(*raster);
+  }
+  raster->lastUsed = frame_;
+  return *raster;
+}
+
+bool TextureCache::HasSettled(Shape& shape, PixelSize size) const {
+  std::erase_if(shape.requests, [&](const Request& old) { return old.lastFrame < frame_ - 1; });
+  const auto found = std::ranges::find(shape.requests, size, &Request::size);
+  Request& request = found != shape.requests.end()
+                         ? *found
+                         : shape.requests.emplace_back(Request{size, frame_, frame_});
+  request.lastFrame = frame_;
+  return frame_ - request.firstFrame + 1 >= kFramesToSettle;
+}
+
+void TextureCache::Shrink(std::size_t targetBytes) {
+  std::map<std::int64_t, std::size_t> bytesByLastUse;
+  for (const auto& [key, shape] : shapes_) {
+    for (const Raster& raster : shape.rasters) bytesByLastUse[raster.lastUsed] += Bytes(raster);
+  }
+  std::int64_t newestDropped = -1;
+  for (const auto& [frame, bytes] : bytesByLastUse) {
+    if (bytes_ <= targetBytes || frame == frame_) break;
+    bytes_ -= bytes;
+    newestDropped = frame;
+  }
+  for (auto& [key, shape] : shapes_) {
+    std::erase_if(shape.rasters, [&](const Raster& old) { return old.lastUsed <= newestDropped; });
+  }
+  std::erase_if(shapes_, [](const auto& entry) { return entry.second.rasters.empty(); });
+}
+
+}  // namespace featherfield

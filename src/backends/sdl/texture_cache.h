@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "backends/sdl/sdl_support.h"
+
+namespace featherfield {
+
+// A picture or a glyph, rasterised at one size.
+struct Raster {
+  SdlPtr<SDL_Texture> texture;
+  SDL_Rect pixels{};  // The whole texture.
+  SDL_Point pen{};    // Of a glyph, in the texture.
+  bool opaque = false;
+  PixelSize size;  // The size it was made for.
+  std::int64_t lastUsed = 0;
+};
+
+// Keeps each shape at the sizes it has been shown at, and drops the least recently used.
+class TextureCache {
+ public:
+  enum class Sizing {
+    kExact,
+    // While a shape's size keeps changing, a raster of another size stands in for it.
+    kOnceSettled,
+  };
+  // Frames in a row that must ask for a size. The slow end of a tween repeats each size a few
+  // times, and rasterising a backdrop at each of them would stutter.
+  static constexpr int kFramesToSettle = 6;
+
+  explicit TextureCache(Sizing sizing) : sizing_(sizing) {}
+
+  // What the last frame drew is kept even if it alone is over the budget.
+  void BeginFrame(std::size_t budgetBytes);
+
+  // The answer is good until the next call.
+  const Raster& Get(std::uint64_t shape, PixelSize size,
+                    const std::function<Raster(PixelSize)>& rasterise);
+
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  struct Request {
+    PixelSize size;
+    std::int64_t firstFrame;
+    std::int64_t lastFrame;
+  };
+  struct Shape {
+    std::vector<Raster> rasters;
+    std::vector<Request> requests;  // For sizes that have no raster yet.
+  };
+
+  bool HasSettled(Shape& shape, PixelSize size) const;
+  void Shrink(std::size_t targetBytes);
+
+  Sizing sizing_;
+  std::unordered_map<std::uint64_t, Shape> shapes_;
+  std::size_t bytes_ = 0;
+  std::int64_t frame_ = 0;
+};
+
+}  // namespace featherfield

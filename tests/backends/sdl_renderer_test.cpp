@@ -1,0 +1,163 @@
+#include "backends/sdl/sdl_renderer.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+
+#include "backends/sdl/sdl_fonts.h"
+#include "platform/base/log.h"
+#include "platform/widgets/text_layout.h"
+
+namespace featherfield {
+namespace {
+
+constexpr Color kBlue{0, 0, 1, 1};
+
+class SdlRendererTest : public testing::Test {
+ protected:
+  SdlRendererTest() {
+    std::filesystem::create_directories(folder_ / "art");
+    AddPicture("halves", R"(<path d="M0 0h10v20H0z" fill="#f00"/>
+                            <path d="M10 0h10v20H10z" fill="#00f"/>)");
+    AddPicture("disc", R"(<circle cx="10" cy="10" r="8" fill="#fff"/>)");
+    AddPicture("frame", R"(<path d="M0 0h20v20H0z" fill="#f00"/>
+                           <path d="M4 4h12v12H4z" fill="#00f"/>)");
+    renderer_.BeginFrame(kBlack, 1);
+  }
+  ~SdlRendererTest() override { std::filesystem::remove_all(folder_); }
+
+  void AddPicture(const std::string& name, const std::string& shapes) {
+    std::ofstream(folder_ / "art" / (name + ".svg"))
+        << R"(<svg stroke-width="3" width="20" height="20">)" << shapes << "</svg>";
+  }
+
+  // A letter for each pixel in a row: red, blue, white, "." for black and "?" for anything else.
+  std::string RowAt(int y, int from, int to) {
+    std::string row;
+    for (int x = from; x < to; ++x) {
+      const Color c = renderer_.PixelAt(x, y);
+      const auto is = [&](Color other) {
+        return std::abs(c.r - other.r) + std::abs(c.g - other.g) + std::abs(c.b - other.b) < 0.05f;
+      };
+      row += is(kRed) ? 'r' : is(kBlue) ? 'b' : is(kWhite) ? 'w' : is(kBlack) ? '.' : '?';
+    }
+    return row;
+  }
+
+  const std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("featherfield-art-" + std::to_string(getpid()));
+  SdlFonts fonts_;
+  SdlRenderer renderer_{folder_, fonts_, 100, 100};
+};
+
+TEST_F(SdlRendererTest, PicturesAreCrispWhenStretchedMirroredCutOrBetweenPixels) {
+  struct Case {
+    Quad quad;
+    Rect part;
+    std::string row;
+  };
+  const Case cases[] = {
+      {{{5, 20}, {8, 30}}, kUnitRect, ".rrrrbbbb."},
+      {{{5.3f, 20.4f}, {8, 3}}, kUnitRect, ".rrrrbbbb."},
+      {{{5, 20}, {8, 8}, 0, true}, kUnitRect, ".bbbbrrrr."},
+      {{{5, 20}, {8, 8}, 180}, kUnitRect, ".bbbbrrrr."},
+      {{{4, 20}, {6, 8}}, {{0, 0}, {0.75f, 1}}, ".rrrrbb..."},
+      {{{4, 20}, {6, 8}, 0, true}, {{0, 0}, {0.75f, 1}}, ".bbrrrr..."},
+      {{{9000, 20}, {90000, 90000}}, kUnitRect, "rrrrrrrrrr"},
+      {{{5, 20}, {0, 8}}, kUnitRect, ".........."},
+  };
+  for (const Case& c : cases) {
+    renderer_.BeginFrame(kBlack, 1);
+    renderer_.DrawPicture("halves", c.quad, kWhite, c.part);
+    EXPECT_EQ(RowAt(20, 0, 10), c.row);
+  }
+}
+
+TEST_F(SdlRendererTest, ATurnedPictureHasNoDarkFringe) {
+  renderer_.BeginFrame(kWhite, 1);
+  renderer_.DrawPicture("disc", {{20, 20}, {30, 30}, 30}, kWhite, kUnitRect);
+  for (int y = 0; y < 40; ++y) EXPECT_EQ(RowAt(y, 0, 40), std::string(40, 'w'));
+}
+
+TEST_F(SdlRendererTest, SlicesKeepTheirRimAndMeetWithoutSeamsUnderAnyClip) {
+  renderer_.DrawSliced("frame", {{1.2f, 1.2f}, {13.3f, 99}}, 6, 0.5f, kWhite);
+  EXPECT_EQ(RowAt(2, 0, 14), ".rrrrrrrrrrrr.");
+  for (int y = 3; y < 97; ++y) EXPECT_EQ(RowAt(y, 0, 14), ".rrbbbbbbbbrr.");
+
+  renderer_.BeginFrame(kBlack, 1);
+  renderer_.SetClip({{0, 50}, {100, 51}});
+  renderer_.DrawSliced("frame", {{1, -900}, {13, 900}}, 6, 0.5f, kWhite);
+  renderer_.SetClip({{5, 5}, {0, 0}});
+  renderer_.FillRect({{0, 0}, {100, 100}}, kWhite);
+  EXPECT_EQ(RowAt(50, 0, 14), ".rrbbbbbbbbrr.");
+  EXPECT_EQ(RowAt(51, 0, 14), "..............");
+}
+
+TEST_F(SdlRendererTest, ASectorSweepsClockwiseFromTwelve) {
+  renderer_.DrawSector("disc", {{0, 0}, {100, 100}}, 0.7f, kRed);
+  EXPECT_EQ(RowAt(30, 48, 52), "..rr");
+  EXPECT_EQ(RowAt(70, 25, 75), std::string(50, 'r'));
+  EXPECT_EQ(RowAt(52, 20, 24), "....");
+}
+
+TEST_F(SdlRendererTest, ACaptureIsAPictureUntilItIsReplaced) {
+  for (const Color color : {kRed, kBlue}) {
+    renderer_.BeginFrame(kBlack, 0.5f);
+    renderer_.FillRect({{10, 0}, {12, 10}}, color);
+    renderer_.Capture("view", {{10, 0}, {14, 10}});
+  }
+  EXPECT_EQ(renderer_.PictureSize("view"), (Vec2{8, 20}));
+  renderer_.BeginFrame(kWhite, 0.5f);
+  renderer_.DrawPicture("view", {{3, 5}, {4, 10}}, kWhite, kUnitRect);
+  EXPECT_EQ(RowAt(5, 0, 6), "wbb..w");
+}
+
+TEST_F(SdlRendererTest, AMissingOrBrokenPictureIsFatal) {
+  std::ofstream(folder_ / "art/empty.svg") << "";
+  std::ofstream(folder_ / "art/sizeless.svg") << "<svg width=></svg>";
+  for (const char* name : {"absent", "empty", "sizeless"}) {
+    EXPECT_THROW(renderer_.PictureSize(name), FatalError) << name;
+  }
+}
+
+TEST_F(SdlRendererTest, AnOutlineSurroundsItsGlyph) {
+  renderer_.DrawGlyph({U'l', Language::kEnglish, 80, 5}, {20, 80}, kRed);
+  renderer_.DrawGlyph({U'l', Language::kEnglish, 80}, {20, 80}, kWhite);
+  EXPECT_THAT(RowAt(50, 0, 60), testing::ContainsRegex(R"(\.\??r{4,5}\??w{6,}\??r{4,5}\??\.)"));
+}
+
+TEST_F(SdlRendererTest, ALineInEachLanguageDrawsWithoutAMissingGlyph) {
+  const std::map<Language, std::string> lines{
+      {Language::kKorean, "비둘기가 깃털을 모았어요!"},
+      {Language::kEnglish, "It’s 1,280 feathers — “wow”… ×2 → ★"},
+      {Language::kJapanese, "鳩がパンを食べました。"},
+      {Language::kChineseSimplified, "鸽子们获得了钻石！"},
+      {Language::kChineseTraditional, "鴿子們獲得了鑽石！"},
+      {Language::kGerman, "Größere „Täubchen“ für Österreich"},
+      {Language::kFrench, "« Œuf » reçu à Noël, déjà prêt"},
+      {Language::kSpanish, "¡Añade más! ¿Pingüino?"},
+      {Language::kItalian, "Più piume, perché è così"},
+      {Language::kRussian, "Голубь съел ещё хлеба"},
+      {Language::kTurkish, "İki güvercin yağmurda ıslanmış Ğ Ş"},
+  };
+  for (const OfferedLanguage& offered : kOfferedLanguages) {
+    const Language language = offered.language;
+    const TextLayout layout = LayOutText(lines.at(language), {}, {}, fonts_, language);
+    EXPECT_FALSE(layout.lacksGlyph) << offered.name;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+      renderer_.BeginFrame(kBlack, 1);
+      renderer_.DrawGlyph({glyph.character, language, 10}, {2, 12}, kWhite);
+      std::string pixels;
+      for (int y = 0; y < 16; ++y) pixels += RowAt(y, 0, 14);
+      EXPECT_NE(pixels.find_first_not_of('.'), pixels.npos) << int(glyph.character);
+    }
+  }
+  EXPECT_FALSE(fonts_.Advance(U'\U0010FFFD', Language::kEnglish));
+  EXPECT_NE(fonts_.Render(U'骨', Language::kJapanese, 40).coverage,
+            fonts_.Render(U'骨', Language::kChineseSimplified, 40).coverage);
+}
+
+}  // namespace
+}  // namespace featherfield

@@ -1,0 +1,58 @@
+#include "backends/sdl/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+namespace featherfield {
+namespace {
+
+constexpr std::size_t kBudget = 1 << 20;
+
+class TextureCacheTest : public testing::Test {
+ protected:
+  // Answers the side of the raster that would be drawn.
+  int Draw(std::uint64_t shape, int side) {
+    const auto rasterise = [&](PixelSize size) {
+      ++rasterised_;
+      return Raster{.pixels = {0, 0, size.width, size.height}};
+    };
+    return cache_.Get(shape, {side, side}, rasterise).pixels.w;
+  }
+
+  TextureCache cache_{TextureCache::Sizing::kOnceSettled};
+  int rasterised_ = 0;
+};
+
+TEST_F(TextureCacheTest, ATweenRasterisesRarelyNeverBlursAndEndsExact) {
+  for (int side = 20; side <= 200; side += 2) {
+    cache_.BeginFrame(kBudget);
+    EXPECT_GE(Draw(1, side), side * 4 / 5);
+  }
+  EXPECT_LE(rasterised_, 6);
+
+  for (int frame = 0; frame < TextureCache::kFramesToSettle; ++frame) {
+    cache_.BeginFrame(kBudget);
+    Draw(1, 200);
+    Draw(1, 33);
+  }
+  EXPECT_EQ(Draw(1, 200), 200);
+  EXPECT_EQ(Draw(1, 33), 33);
+}
+
+TEST_F(TextureCacheTest, StaysInItsBudgetButKeepsWhatIsOnScreen) {
+  for (int frame = 1; frame <= 200; ++frame) {
+    cache_.BeginFrame(kBudget);
+    EXPECT_LE(cache_.bytes(), kBudget);
+    Draw(0, 100);
+    Draw(frame, 100);
+  }
+  EXPECT_EQ(rasterised_, 201);
+
+  for (int frame = 0; frame < 3; ++frame) {
+    cache_.BeginFrame(kBudget);
+    Draw(0, 1000);
+  }
+  EXPECT_EQ(rasterised_, 202);
+}
+
+}  // namespace
+}  // namespace featherfield
