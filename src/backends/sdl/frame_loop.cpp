@@ -1,0 +1,103 @@
+#include "backends/sdl/frame_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_input.h"
+#include "backends/sdl/sdl_support.h"
+#include "backends/sdl/sdl_window.h"
+#include "platform/scene/runtime.h"
+#include "platform/services/renderer.h"
+
+namespace featherfield {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// After a stall the game goes on from where it was, instead of leaping ahead in one frame.
+constexpr double kLongestFrameSeconds = 1.0 / 3;
+constexpr int kFrameRateInBackground = 10;
+
+class FrameLoop {
+ public:
+  FrameLoop(Runtime& runtime, RenderTarget& target, SdlAudio& audio)
+      : runtime_(runtime), target_(target), audio_(audio) {}
+
+  void Run() {
+    SteadyClock::time_point previous = SteadyClock::now();
+    SteadyClock::time_point due = previous;
+    for (HandleEvents(); !runtime_.QuitRequested(); HandleEvents()) {
+      const SteadyClock::time_point now = SteadyClock::now();
+      if (!inBackground_) PlayFrame(std::chrono::duration<double>(now - previous).count());
+      previous = now;
+
+      // Counting from the last deadline keeps the rate; a late frame is not made up for.
+      const int rate = inBackground_ ? kFrameRateInBackground : runtime_.targetFrameRate;
+      const auto period = SteadyClock::duration(std::chrono::seconds(1)) / std::max(rate, 1);
+      due = std::max(due + period, SteadyClock::now());
+      std::this_thread::sleep_until(due);
+    }
+  }
+
+ private:
+  void PlayFrame(double seconds) {
+    runtime_.Step(std::min(seconds, kLongestFrameSeconds));
+    if (SDL_GetWindowFlags(target_.window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
+      return;
+    runtime_.Draw();
+    SDL_RenderPresent(target_.renderer.get());
+  }
+
+  void HandleEvents() {
+    SDL_PumpEvents();
+    PixelSize points;
+    SDL_GetWindowSize(target_.window.get(), &points.width, &points.height);
+    input_.SetWindowSize({static_cast<float>(points.width), static_cast<float>(points.height)},
+                         runtime_.services().renderer.WindowSize());
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING: runtime_.RequestQuit(); break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        SetInBackground(true);
+        Pause();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND: SetInBackground(false); break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Pause();
+        break;
+      default:
+        if (auto input = input_.Translate(event)) runtime_.Send(std::move(*input));
+    }
+  }
+
+  void SetInBackground(bool inBackground) {
+    inBackground_ = inBackground;
+    audio_.SetSuspended(inBackground);
+  }
+
+  void Pause() {
+    for (const PointerEvent& cancel : input_.CancelAll()) runtime_.Send(cancel);
+    runtime_.Pause();
+  }
+
+  Runtime& runtime_;
+  RenderTarget& target_;
+  SdlAudio& audio_;
+  SdlInput input_;
+  bool inBackground_ = false;
+};
+
+}  // namespace
+
+void RunFrameLoop(Runtime& runtime, SdlWindow& window, SdlAudio& audio) {
+  FrameLoop(runtime, window.target(), audio).Run();
+  runtime.Quit();
+}
+
+}  // namespace featherfield

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace featherfield {
+
+class Runtime;
+class SdlAudio;
+class SdlWindow;
+
+// Plays the run in the window until the game, the player or the system ends it, then quits it.
+// Minimised, the game saves and goes on unseen; sent to the background, it saves and stands still.
+void RunFrameLoop(Runtime& runtime, SdlWindow& window, SdlAudio& audio);
+
+}  // namespace featherfield

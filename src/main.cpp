@@ -1,0 +1,77 @@
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "backends/desktop/data_folder.h"
+#include "backends/desktop/desktop_device.h"
+#include "backends/desktop/file_resources.h"
+#include "backends/desktop/options.h"
+#include "backends/desktop/settings_file.h"
+#include "backends/desktop/system_clock.h"
+#include "backends/sdl/frame_loop.h"
+#include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_fonts.h"
+#include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_window.h"
+#include "backends/sqlite/sqlite_save_file.h"
+#include "platform/base/log.h"
+#include "platform/scene/runtime.h"
+#include "platform/services/random.h"
+#include "platform/services/save_store.h"
+#include "scenes/game_scenes.h"
+
+namespace featherfield {
+namespace {
+
+void Play(const Options& options) {
+  // What can fail comes before the window, so that a failure does not flash one up.
+  const FileResources resources;
+  const DataFolder folder(options.dataFolder);
+  const Settings settings = LoadSettings(resources, folder.Path());
+  SqliteSaveFile saveFile(folder.Path());
+  SaveStore store(saveFile);
+  SdlFonts fonts;
+
+  SdlWindow window("Featherfield", resources.Folder() / "art/title/app_icon.svg");
+  SdlRenderer renderer(resources.Folder(), fonts, window.target());
+  SdlAudio audio(resources.Folder());
+  DesktopDevice device(folder.Path(), [&window] { window.KeepScreenAwake(); });
+  SystemClock clock;
+  SeededRandom random(std::random_device{}());
+
+  Runtime runtime({.renderer = renderer,
+                   .fonts = fonts,
+                   .audio = audio,
+                   .clock = clock,
+                   .random = random,
+                   .device = device,
+                   .resources = resources,
+                   .settings = settings,
+                   .store = store,
+                   .isDevelopmentBuild = FEATHERFIELD_DEVELOPMENT},
+                  GameScenes());
+  RunFrameLoop(runtime, window, audio);
+}
+
+}  // namespace
+}  // namespace featherfield
+
+int main(int argc, char** argv) {
+  using namespace featherfield;
+  try {
+    const Options options = ParseOptions(argc, argv);
+    if (options.answer) {
+      std::cout << *options.answer;
+    } else {
+      Play(options);
+    }
+    return EXIT_SUCCESS;
+  } catch (const FatalError& error) {
+    Log(error.what());
+  } catch (const std::exception& error) {
+    Log(std::string("Featherfield stopped on an unexpected error: ") + error.what());
+  }
+  return EXIT_FAILURE;
+}
