@@ -1,14 +1,13 @@
 #include "backends/sdl/sdl_renderer.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <map>
 
 #include "backends/sdl/sdl_fonts.h"
-#include "platform/base/log.h"
 #include "platform/widgets/text_layout.h"
+#include "support/expectations.h"
+#include "support/temp_folder.h"
 
 namespace featherfield {
 namespace {
@@ -18,7 +17,6 @@ constexpr Color kBlue{0, 0, 1, 1};
 class SdlRendererTest : public testing::Test {
  protected:
   SdlRendererTest() {
-    std::filesystem::create_directories(folder_ / "art");
     AddPicture("halves", R"(<path d="M0 0h10v20H0z" fill="#f00"/>
                             <path d="M10 0h10v20H10z" fill="#00f"/>)");
     AddPicture("disc", R"(<circle cx="10" cy="10" r="8" fill="#fff"/>)");
@@ -26,11 +24,10 @@ class SdlRendererTest : public testing::Test {
                            <path d="M4 4h12v12H4z" fill="#00f"/>)");
     renderer_.BeginFrame(kBlack, 1);
   }
-  ~SdlRendererTest() override { std::filesystem::remove_all(folder_); }
 
   void AddPicture(const std::string& name, const std::string& shapes) {
-    std::ofstream(folder_ / "art" / (name + ".svg"))
-        << R"(<svg stroke-width="3" width="20" height="20">)" << shapes << "</svg>";
+    folder_.Write("art/" + name + ".svg",
+                  R"(<svg stroke-width="3" width="20" height="20">)" + shapes + "</svg>");
   }
 
   // A letter for each pixel in a row: red, blue, white, "." for black and "?" for anything else.
@@ -46,10 +43,9 @@ class SdlRendererTest : public testing::Test {
     return row;
   }
 
-  const std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / ("featherfield-art-" + std::to_string(getpid()));
+  TempFolder folder_;
   SdlFonts fonts_;
-  SdlRenderer renderer_{folder_, fonts_, 100, 100};
+  SdlRenderer renderer_{folder_.Path(), fonts_, 100, 100};
 };
 
 TEST_F(SdlRendererTest, PicturesAreCrispWhenStretchedMirroredCutOrBetweenPixels) {
@@ -115,10 +111,10 @@ TEST_F(SdlRendererTest, ACaptureIsAPictureUntilItIsReplaced) {
 }
 
 TEST_F(SdlRendererTest, AMissingOrBrokenPictureIsFatal) {
-  std::ofstream(folder_ / "art/empty.svg") << "";
-  std::ofstream(folder_ / "art/sizeless.svg") << "<svg width=></svg>";
+  folder_.Write("art/empty.svg", "");
+  folder_.Write("art/sizeless.svg", "<svg width=></svg>");
   for (const char* name : {"absent", "empty", "sizeless"}) {
-    EXPECT_THROW(renderer_.PictureSize(name), FatalError) << name;
+    EXPECT_THAT([&] { renderer_.PictureSize(name); }, FailsSaying(name));
   }
 }
 

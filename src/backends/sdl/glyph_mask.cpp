@@ -60,7 +60,30 @@ float DistanceToInk(const std::vector<int>& gaps, int y, int reach) {
   return std::sqrt(static_cast<float>(nearest));
 }
 
+// Moves the edges that face along one axis outward by `amount`, a pixel at most.
+GlyphMask Spread(const GlyphMask& mask, int dx, int dy, float amount) {
+  GlyphMask spread{mask.width + 2 * dx, mask.height + 2 * dy, mask.penX + dx, mask.penY + dy};
+  spread.coverage.reserve(static_cast<std::size_t>(spread.width) * spread.height);
+  for (int y = -dy; y < mask.height + dy; ++y) {
+    for (int x = -dx; x < mask.width + dx; ++x) {
+      const int own = mask.At(x, y);
+      const int densest = std::max({own, mask.At(x - dx, y - dy), mask.At(x + dx, y + dy)});
+      const int gain = static_cast<int>(static_cast<float>(densest - own) * amount);
+      spread.coverage.push_back(static_cast<std::uint8_t>(own + gain));
+    }
+  }
+  return spread;
+}
+
 }  // namespace
+
+GlyphMask Thicken(GlyphMask mask, float pixels) {
+  for (; pixels > 0; pixels -= 1) {
+    const float amount = std::min(pixels, 1.f);
+    mask = Spread(Spread(mask, 1, 0, amount), 0, 1, amount);
+  }
+  return mask;
+}
 
 GlyphMask Reduce(const GlyphMask& large, int shift, float outline) {
   const InkBounds ink = FindInk(large);

@@ -18,6 +18,9 @@ struct GlyphMask {
   }
 };
 
+// Moves every edge outward by a small, possibly fractional, number of pixels.
+GlyphMask Thicken(GlyphMask mask, float pixels);
+
 // Glyphs are drawn this many times too large and then reduced. That places them between pixels,
 // which keeps small text evenly spaced, and gives outlines of any width.
 inline constexpr int kOversampling = 4;

@@ -13,6 +13,10 @@ namespace {
 // Metrics come in whole pixels, so they are taken at a size where that loses nothing.
 constexpr int kMeasuringSize = 1000;
 
+// Comfortaa's boldest weight is still light beside the pictures' outlines and the Chinese faces.
+// This fraction of the font size is added all round.
+constexpr float kRoundedThickening = 0.012f;
+
 // Other languages meet these scripts only in the language menu.
 Typeface RegionalFace(Language language) {
   switch (language) {
@@ -95,7 +99,10 @@ std::optional<float> SdlFonts::Advance(char32_t character, Language language) {
 
 GlyphMask SdlFonts::Render(char32_t character, Language language, int pixels) {
   Face* const face = FaceWith(character, language);
-  return face ? face->Render(character, pixels) : GlyphMask();
+  if (!face) return {};
+  const bool isRounded = face == faces_[static_cast<std::size_t>(Typeface::kRounded)].get();
+  return Thicken(face->Render(character, pixels),
+                 isRounded ? kRoundedThickening * static_cast<float>(pixels) : 0);
 }
 
 SdlFonts::Face* SdlFonts::FaceWith(char32_t character, Language language) {
