@@ -26,6 +26,8 @@ class PointerTarget : public Component {
 // A component that a pointer can drag up and down, at the cost of the press under it.
 class ScrollArea : public Component {
  public:
+  // It glides so fast that a press would only stop it.
+  virtual bool IsRushing() const = 0;
   // A pointer has come down on it. Answers whether that stopped a glide, which is then no press.
   virtual bool Grab() = 0;
   // In its own canvas pixels; positive is the pointer moving down.

@@ -90,13 +90,14 @@ void View::AddWidgets(const Item& item) {
 View::Hit View::HitAt(Vec2 windowPoint) const {
   if (!runtime_.viewport().Area().Contains(windowPoint)) return {};
   for (const Item& item : items_ | std::views::reverse) {
-    if (item.takesPointer && item.VisibleArea().Contains(windowPoint)) {
-      return {item.node, NearestRunning<PointerTarget>(item.node),
-              NearestRunning<ScrollArea>(item.node)};
-    }
+    if (item.takesPointer && item.VisibleArea().Contains(windowPoint)) return HitOn(*item.node);
   }
   return {.target = Collider::OverlapPoint(runtime_, runtime_.WindowToWorld(windowPoint)),
           .onField = true};
+}
+
+View::Hit View::HitOn(Node& widget) {
+  return {&widget, NearestRunning<PointerTarget>(&widget), NearestRunning<ScrollArea>(&widget)};
 }
 
 void View::Paint() const {

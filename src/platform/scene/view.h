@@ -40,6 +40,8 @@ class View {
 
   const std::vector<Item>& items() const { return items_; }
   Hit HitAt(Vec2 windowPoint) const;
+  // What a press reaches where that widget is the topmost.
+  static Hit HitOn(Node& widget);
   void Paint() const;
 
  private:

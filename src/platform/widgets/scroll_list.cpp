@@ -55,9 +55,13 @@ void ScrollList::Reveal(const Node& row) {
   ScrollTo(std::min(std::max(offset_, span.endOffset - node().Size().y), span.startOffset));
 }
 
+bool ScrollList::IsRushing() const { return std::abs(speed_) > kCatchingSpeed; }
+
 bool ScrollList::Grab() {
+  const bool caught = IsRushing();
   held_ = true;
-  return std::abs(std::exchange(speed_, 0)) > kCatchingSpeed;
+  speed_ = 0;
+  return caught;
 }
 
 void ScrollList::Drag(float distance) {

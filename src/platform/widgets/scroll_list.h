@@ -24,6 +24,7 @@ class ScrollList : public ScrollArea {
   // Scrolls as little as it takes to show the whole row.
   void Reveal(const Node& row);
 
+  bool IsRushing() const override;
   bool Grab() override;
   void Drag(float distance) override;
   void LetGo() override { held_ = false; }

@@ -1,0 +1,176 @@
+#include "support/journey.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "platform/widgets/scroll_list.h"
+
+namespace featherfield {
+namespace {
+
+constexpr double kPatience = 2;  // Seconds: longer than any panel takes to open.
+constexpr double kLoadingSeconds = 30;
+
+std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
+}  // namespace
+
+Journey::Journey() {
+  using namespace std::chrono_literals;
+  options.dataFolder = folder_.Path();
+  options.wallClock = std::chrono::local_days(2025y / std::chrono::May / 14) + 12h;
+}
+
+Driver& Journey::driver() {
+  if (!driver_) driver_.emplace(options);
+  return *driver_;
+}
+
+void Journey::Restart() {
+  driver().Quit();
+  driver().Start();
+}
+
+void Journey::EnterField(Caller caller) {
+  if (!driver().IsRunning()) Start();
+  WaitUntil([this] { return CanTap("StartButton"); }, kLoadingSeconds, caller);
+  Tap("StartButton", caller);
+  WaitUntil([this] { return CanTap("Food_ButtonUp"); }, kLoadingSeconds, caller);
+}
+
+bool Journey::PlayUntil(const std::function<bool()>& done, double seconds) {
+  for (int frame = 0; !done(); ++frame) {
+    if (frame >= seconds * Driver::kFramesPerSecond || !driver().IsRunning()) return false;
+    driver().Frame();
+  }
+  return true;
+}
+
+void Journey::WaitUntil(const std::function<bool()>& done, double seconds, Caller caller) {
+  if (PlayUntil(done, seconds)) return;
+  Abandon("Waited " + testing::PrintToString(seconds) + " s in vain.", caller);
+}
+
+std::optional<Vec2> Journey::Find(std::string_view action) {
+  const std::vector<Screen::Spot> buttons = ButtonsOnScreen(runtime());
+  const auto found = std::ranges::find(buttons, action, &Screen::Spot::name);
+  return found == buttons.end() ? std::nullopt : std::optional(found->point);
+}
+
+Vec2 Journey::PointOf(std::string_view action, Caller caller) {
+  // A button that is sliding in could be gone from under the finger by the release.
+  constexpr float kRestingPixels = 2;
+  std::optional<Vec2> point;
+  const auto atRest = [&] {
+    const std::optional<Vec2> before = std::exchange(point, Find(action));
+    return before && point && (*point - *before).Length() <= kRestingPixels;
+  };
+  PlayUntil(atRest, kPatience);
+  if (!point) Abandon("Cannot tap " + Quoted(action) + ".", caller);
+  return *point;
+}
+
+void Journey::Tap(std::string_view action, Caller caller) { driver().Tap(PointOf(action, caller)); }
+
+void Journey::ScrollTo(std::string_view action, Caller caller) {
+  constexpr float kToTheTop = -10000;
+  constexpr float kStride = 2;
+  PlayUntil([&] { return CanTap(action) || !ListsOnScreen(runtime()).empty(); }, kPatience);
+  if (CanTap(action)) return;
+
+  const std::vector<Screen::List> lists = ListsOnScreen(runtime());
+  for (const Screen::List& found : lists | std::views::reverse) {
+    const Handle<ScrollList> list = dynamic_cast<ScrollList*>(found.area.get());
+    // Looked up for each turn of the wheel, since its panel may still be moving.
+    const auto wheel = [&](float steps) {
+      for (const auto& [area, point] : ListsOnScreen(runtime())) {
+        if (area == found.area) driver().Wheel(point, steps);
+      }
+    };
+    wheel(kToTheTop);
+    for (float before = -1; list && list->offset() != before; wheel(kStride)) {
+      if (CanTap(action)) return;
+      before = list->offset();
+    }
+  }
+  if (!PlayUntil([&] { return CanTap(action); }, kPatience)) {
+    Abandon("No list holds a usable " + Quoted(action) + ".", caller);
+  }
+}
+
+std::vector<Vec2> Journey::Things(std::string_view name) {
+  std::vector<Vec2> points;
+  for (const Screen::Spot& thing : ThingsOnScreen(runtime())) {
+    if (thing.name == name) points.push_back(thing.point);
+  }
+  return points;
+}
+
+void Journey::TapThing(std::string_view name, Caller caller) {
+  if (!PlayUntil([&] { return !Things(name).empty(); }, kPatience)) {
+    Abandon("There is no " + Quoted(name) + " to tap.", caller);
+  }
+  driver().Tap(Things(name).front());
+}
+
+void Journey::DragOnto(std::string_view name, std::string_view otherName, Caller caller) {
+  const std::size_t otherIndex = name == otherName ? 1 : 0;
+  const auto bothThere = [&] {
+    return !Things(name).empty() && Things(otherName).size() > otherIndex;
+  };
+  if (!PlayUntil(bothThere, kPatience)) {
+    Abandon("Cannot drag " + Quoted(name) + " onto " + Quoted(otherName) + ".", caller);
+  }
+
+  const Vec2 from = Things(name).front();
+  Vec2 to = Things(otherName)[otherIndex];
+  driver().Press(from);
+  for (const float part : {0.5f, 1.0f}) {
+    const std::vector<Vec2> others = Things(otherName);
+    const auto distance = [to](Vec2 other) { return (other - to).SquaredLength(); };
+    if (!others.empty()) to = std::ranges::min(others, {}, distance);
+    driver().Move(Lerp(from, to, part));
+  }
+  driver().Release();
+}
+
+testing::AssertionResult Journey::Sees(std::string_view text) {
+  std::string seen;
+  for (const Screen::Label& label : TextsOnScreen(runtime())) {
+    if (label.text.find(text) != std::string::npos) {
+      return testing::AssertionSuccess() << "the screen says " << Quoted(label.text);
+    }
+    seen += " " + Quoted(label.text);
+  }
+  return testing::AssertionFailure() << "the screen says" << seen;
+}
+
+void Journey::ExpectAllTextsFit(Caller caller) {
+  for (const Screen::Label& label : TextsOnScreen(runtime())) {
+    if (label.fits) continue;
+    ADD_FAILURE_AT(caller.file, caller.line) << Quoted(label.text) << " does not fit.";
+  }
+}
+
+std::string Journey::DescribeScreen() {
+  if (!driver().IsRunning()) return "The game is not running.";
+  const Screen screen = driver().Look();
+  std::string description = "scene: " + screen.scene + "\nbuttons:";
+  for (const Screen::Spot& button : screen.buttons) description += " " + button.name;
+  description += "\nthings:";
+  for (const Screen::Spot& thing : screen.things) description += " " + thing.name;
+  description += "\ntexts:";
+  for (const Screen::Label& label : screen.texts) description += " " + Quoted(label.text);
+  return description;
+}
+
+void Journey::Abandon(const std::string& reason, Caller caller) {
+  const std::string message = reason + "\n" + DescribeScreen();
+  ADD_FAILURE_AT(caller.file, caller.line) << message;
+  // GoogleTest takes this exception as the end of a test whose failure is already reported.
+  throw testing::AssertionException(
+      {testing::TestPartResult::kFatalFailure, caller.file, caller.line, message.c_str()});
+}
+
+}  // namespace featherfield

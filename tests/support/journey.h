@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playtest/driver.h"
+#include "support/temp_folder.h"
+
+namespace featherfield {
+
+// The line of the test that called a helper. Never written out: it is a default argument.
+struct Caller {
+  explicit Caller(const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE())
+      : file(callerFile), line(callerLine) {}
+
+  const char* file;
+  int line;
+};
+
+// Plays the whole game in a data folder of its own. A step that cannot be taken ends the test and
+// says what was on screen.
+class Journey : public testing::Test {
+ protected:
+  // The wall clock begins at noon on Wednesday, 14 May 2025.
+  Journey();
+
+  // Read when the driver is first used.
+  DriverOptions options;
+
+  Driver& driver();
+  SaveStore& store() { return driver().store(); }
+  Runtime& runtime() { return driver().runtime(); }
+  ScriptedRandom& random() { return driver().random(); }
+  RecordingAudio& audio() { return driver().audio(); }
+
+  void Start() { driver().Start(); }
+  // Quits and starts again, at the first scene.
+  void Restart();
+  // Starts the game unless it is running, and goes through the start screen.
+  void EnterField(Caller caller = Caller());
+
+  void Wait(double seconds) { driver().Wait(seconds); }
+  void WaitUntil(const std::function<bool()>& done, double seconds = 10, Caller caller = Caller());
+
+  bool CanTap(std::string_view action) { return Find(action).has_value(); }
+  // Gives the button a moment to appear and to come to rest. Of several, it takes the first.
+  void Tap(std::string_view action, Caller caller = Caller());
+  // Where it would be tapped, for holding it down.
+  Vec2 PointOf(std::string_view action, Caller caller = Caller());
+  // Wheels through the lists on screen until the button can be tapped.
+  void ScrollTo(std::string_view action, Caller caller = Caller());
+  void Back() { driver().Back(); }
+
+  // Where the things of exactly that name are.
+  std::vector<Vec2> Things(std::string_view name);
+  void TapThing(std::string_view name, Caller caller = Caller());
+  // Drags a thing onto another one, following it if it walks on. The names may be the same.
+  void DragOnto(std::string_view name, std::string_view otherName, Caller caller = Caller());
+  void DragOnto(Vec2 from, Vec2 to) { driver().Drag(from, to); }
+
+  // Whether a text on screen contains it. Inside EXPECT_TRUE a failure lists the screen.
+  testing::AssertionResult Sees(std::string_view text);
+  void ExpectAllTextsFit(Caller caller = Caller());
+
+  std::string DescribeScreen();
+
+ private:
+  std::optional<Vec2> Find(std::string_view action);
+  bool PlayUntil(const std::function<bool()>& done, double seconds);
+  [[noreturn]] void Abandon(const std::string& reason, Caller caller);
+
+  TempFolder folder_;
+  std::optional<Driver> driver_;
+};
+
+}  // namespace featherfield

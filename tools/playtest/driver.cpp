@@ -1,0 +1,168 @@
+#include "playtest/driver.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "backends/desktop/identity.h"
+#include "backends/desktop/settings_file.h"
+#include "backends/desktop/system_clock.h"
+#include "backends/sdl/sdl_fonts.h"
+#include "backends/sdl/sdl_renderer.h"
+#include "backends/sqlite/sqlite_save_file.h"
+
+namespace featherfield {
+
+// The real save, behind a switch that a kill throws before any destructor has run.
+class Driver::Save final : public SaveFile {
+ public:
+  explicit Save(const std::filesystem::path& folder) : file_(folder), store_(*this) {}
+
+  SaveStore& store() { return store_; }
+  void CutOff() { cutOff_ = true; }
+
+  StringMap<SaveValue> ReadAll() override { return file_.ReadAll(); }
+  std::optional<std::string> Commit(const SaveChanges& changes) override {
+    return cutOff_ ? std::nullopt : file_.Commit(changes);
+  }
+  SaveRecovery Recovery() const override { return file_.Recovery(); }
+
+ private:
+  SqliteSaveFile file_;
+  bool cutOff_ = false;
+  SaveStore store_;
+};
+
+// What a restart of the game makes anew.
+struct Driver::Run {
+  explicit Run(Driver& driver)
+      : renderer(driver.resources_.Folder(), fonts, driver.options_.width, driver.options_.height),
+        settings(LoadSettings(driver.resources_, driver.folder_.Path())),
+        runtime({.renderer = renderer,
+                 .fonts = fonts,
+                 .audio = driver.audio_,
+                 .clock = driver.clock_,
+                 .random = driver.random_,
+                 .device = driver.device_,
+                 .resources = driver.resources_,
+                 .settings = settings,
+                 .store = driver.store(),
+                 .isDevelopmentBuild = driver.options_.isDevelopmentBuild},
+                driver.options_.scenes) {}
+
+  SdlFonts fonts;
+  SdlRenderer renderer;
+  Settings settings;
+  Runtime runtime;
+};
+
+Driver::Driver(DriverOptions options)
+    : options_(std::move(options)),
+      folder_(options_.dataFolder),
+      clock_(options_.wallClock.value_or(SystemClock().LocalTime())),
+      random_(options_.seed),
+      device_(LoadIdentity(folder_.Path()), FEATHERFIELD_VERSION) {}
+
+Driver::~Driver() { Kill(); }
+
+template <typename Play>
+void Driver::KillOnError(Play play) {
+  try {
+    play();
+  } catch (...) {
+    Kill();
+    throw;
+  }
+}
+
+void Driver::Start() {
+  if (run_) throw std::logic_error("the game is already running");
+  store().Commit();
+  KillOnError([this] { run_ = std::make_unique<Run>(*this); });
+}
+
+void Driver::Quit() {
+  Runtime& game = runtime();
+  KillOnError([&game] { game.Quit(); });
+  Kill();
+}
+
+void Driver::Kill() {
+  if (save_) save_->CutOff();
+  run_.reset();
+  save_.reset();
+  fingers_.clear();
+  audio_.StopMusic();
+}
+
+void Driver::Frame() {
+  constexpr double kSeconds = 1.0 / kFramesPerSecond;
+  Runtime& game = runtime();
+  clock_.Advance(kSeconds);
+  KillOnError([&game] { game.Step(kSeconds); });
+  if (game.QuitRequested()) Quit();
+}
+
+void Driver::Wait(double seconds) {
+  run();
+  // Rounded up, so that whatever is due within that time has happened.
+  const double frames = std::ceil((seconds - kTimeTolerance) * kFramesPerSecond);
+  for (auto left = static_cast<std::int64_t>(frames); left > 0 && run_; --left) Frame();
+}
+
+void Driver::Send(InputEvent event) {
+  runtime().Send(std::move(event));
+  Frame();
+}
+
+void Driver::Press(Vec2 point, int finger) {
+  Send(PointerEvent{PointerEvent::Kind::kPress, fingers_[finger] = point, finger});
+}
+
+void Driver::Move(Vec2 point, int finger) {
+  Send(PointerEvent{PointerEvent::Kind::kMove, fingers_[finger] = point, finger});
+}
+
+void Driver::Release(int finger) {
+  Send(PointerEvent{PointerEvent::Kind::kRelease, fingers_[finger], finger});
+}
+
+void Driver::Wheel(Vec2 point, float steps) { Send(WheelEvent{point, steps}); }
+void Driver::Back() { Send(Key::kBack); }
+
+void Driver::Tap(Vec2 point) {
+  Press(point);
+  if (run_) Release();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, int frames) {
+  Press(from);
+  for (int frame = 1; frame <= frames; ++frame) {
+    Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+  }
+  Release();
+}
+
+Screen Driver::Look() {
+  Runtime& game = runtime();
+  return {game.SceneName(), ButtonsOnScreen(game), ThingsOnScreen(game), TextsOnScreen(game)};
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+  runtime().Draw();
+  run().renderer.SavePng(file);
+}
+
+SaveStore& Driver::store() {
+  if (!save_) save_ = std::make_unique<Save>(folder_.Path());
+  return save_->store();
+}
+
+Runtime& Driver::runtime() { return run().runtime; }
+
+Driver::Run& Driver::run() {
+  if (!run_) throw std::logic_error("the game is not running");
+  return *run_;
+}
+
+}  // namespace featherfield
