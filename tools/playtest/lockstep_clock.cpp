@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/scene/frame_time.h"
-
 namespace featherfield {
 
 class LockstepClock::Turn final : public Sleeper {
  public:
   explicit Turn(LockstepClock& clock) : clock_(clock) {
     const std::lock_guard lock(clock_.mutex_);
-    due = clock_.now_;
+    due = clock_.Now();
     clock_.turns_.push_back(this);
   }
 
@@ -25,7 +23,7 @@ class LockstepClock::Turn final : public Sleeper {
     // Every sleep after the first takes some time, or a polling worker would never end a frame.
     const std::chrono::milliseconds shortest(std::exchange(begun_, true) ? 1 : 0);
     std::unique_lock lock(clock_.mutex_);
-    due += std::chrono::duration<double>(std::max(duration, shortest)).count();
+    due += std::max(duration, shortest);
     awake = false;
     clock_.fellAsleep_.notify_one();
     wake.wait(lock, stop, [this] { return awake; });
@@ -33,7 +31,7 @@ class LockstepClock::Turn final : public Sleeper {
     return !stop.stop_requested();
   }
 
-  double due;
+  std::chrono::milliseconds due;
   bool awake = true;  // Also on its way to its first sleep.
   std::condition_variable_any wake;
 
@@ -44,18 +42,23 @@ class LockstepClock::Turn final : public Sleeper {
 
 std::chrono::local_seconds LockstepClock::LocalTime() const {
   const std::lock_guard lock(mutex_);
-  return start_ + std::chrono::seconds(static_cast<std::int64_t>(now_ + kTimeTolerance));
+  return start_ + std::chrono::floor<std::chrono::seconds>(Now());
+}
+
+// In whole milliseconds, so that sleeps which end together are not told apart by rounding.
+std::chrono::milliseconds LockstepClock::Now() const {
+  return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds_));
 }
 
 std::unique_ptr<Sleeper> LockstepClock::NewSleeper() { return std::make_unique<Turn>(*this); }
 
 void LockstepClock::Advance(double seconds) {
   std::unique_lock lock(mutex_);
-  now_ += seconds;
+  seconds_ += seconds;
   while (true) {
     fellAsleep_.wait(lock, [this] { return std::ranges::none_of(turns_, &Turn::awake); });
     const auto next = std::ranges::min_element(turns_, {}, &Turn::due);
-    if (next == turns_.end() || (*next)->due > now_ + kTimeTolerance) return;
+    if (next == turns_.end() || (*next)->due > Now()) return;
     (*next)->awake = true;
     (*next)->wake.notify_one();
   }

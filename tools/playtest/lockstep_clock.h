@@ -28,10 +28,12 @@ class LockstepClock final : public Clock {
  private:
   class Turn;
 
+  std::chrono::milliseconds Now() const;
+
   mutable std::mutex mutex_;
   std::condition_variable fellAsleep_;
   std::chrono::local_seconds start_;
-  double now_ = 0;
+  double seconds_ = 0;
   std::vector<Turn*> turns_;  // Oldest first.
 };
 

@@ -109,7 +109,7 @@ std::vector<Screen::Spot> ThingsOnScreen(Runtime& runtime) {
   const View view(runtime);
   std::vector<Screen::Spot> things;
   for (const Collider* collider : Collider::All(runtime)) {
-    if (collider->radius <= 0) continue;
+    if (collider->radius <= 0 || collider->node().ignoresPointer) continue;
     if (const std::optional<Vec2> point = PointOn(*collider, view, runtime)) {
       things.push_back({collider->node().name, *point});
     }

@@ -38,6 +38,12 @@ void Animator::Play(std::size_t index) {
   eventsRunUpTo_ = -1;
 }
 
+void Animator::Reset() {
+  Play(0);
+  // At once: the node may be drawn before the next update.
+  if (!clips_.empty() && clips_[0].pose) clips_[0].pose(0);
+}
+
 void Animator::Update() {
   if (clips_.empty()) return;
   for (const auto& [from, to, condition] : transitions_) {

@@ -49,7 +49,7 @@ class Animator : public Component {
   void SetTrigger(std::string name) { triggers_.insert(std::move(name)); }
 
   // Back to the start of the first clip, as whenever its node is shown. Parameters stay.
-  void Reset() { Play(0); }
+  void Reset();
   const std::string& CurrentClip() const { return clips_.at(current_).name; }
 
  private:

@@ -1,12 +1,13 @@
 #include "platform/scene/component.h"
 
+#include <utility>
+
 #include "platform/scene/runtime.h"
 
 namespace featherfield {
 
 void Component::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  runtime().lifecycle_.Refresh({this});
+  if (std::exchange(enabled_, enabled) != enabled) runtime().lifecycle_.Refresh({this});
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -18,6 +18,12 @@ const PointerEvent* AsMove(const InputEvent& event) {
   return pointer && pointer->kind == PointerEvent::Kind::kMove ? pointer : nullptr;
 }
 
+// Ends a press that will not be a release, so that whatever it began (a repeat, a drag) can stop.
+void CutShort(PointerTarget& target, bool over) {
+  target.ShowHeld(false);
+  if (over) target.onLeave.Run();
+}
+
 }  // namespace
 
 void InputRouter::Queue(InputEvent event) {
@@ -98,23 +104,24 @@ void InputRouter::Move(Touch& touch, Vec2 position) {
       std::abs(position.y - touch.pressedAt.y) > kDragThreshold * scale) {
     touch.dragging = true;
     touch.position = touch.pressedAt;
-    if (const auto target = std::exchange(touch.target, nullptr)) target->ShowHeld(false);
+    if (const auto target = std::exchange(touch.target, nullptr)) CutShort(*target, touch.over);
   }
   if (touch.scroll && touch.dragging) touch.scroll->Drag((position.y - touch.position.y) / scale);
   touch.position = position;
 
   if (!touch.target) return;
-  const bool over = View(runtime_).HitAt(position).target == touch.target.get();
+  const bool over =
+      touch.target->IsUsable() && View(runtime_).HitAt(position).target == touch.target.get();
   if (std::exchange(touch.over, over) == over) return;
   touch.target->ShowHeld(over);
-  if (touch.target->IsUsable()) (over ? touch.target->onEnter : touch.target->onLeave).Run();
+  (over ? touch.target->onEnter : touch.target->onLeave).Run();
 }
 
 void InputRouter::Release(const Touch& touch, bool cancelled) {
   if (touch.scroll) touch.scroll->LetGo();
   if (!touch.target) return;
+  if (cancelled || !touch.target->IsUsable()) return CutShort(*touch.target, touch.over);
   touch.target->ShowHeld(false);
-  if (cancelled || !touch.target->IsUsable()) return;
   touch.target->onRelease.Run();
   if (touch.over) touch.target->onClick.Run();
 }

@@ -110,19 +110,14 @@ void Lifecycle::DestroyDoomed() {
 
     std::vector<Component*> affected;
     for (Node* node : batch) {
+      node->dismantled_ = true;
       node->activeSelf_ = false;
       node->PropagateActive(affected);
     }
     Refresh(std::move(affected));
     Tell(batch, &Component::OnDestroy);
 
-    // A routine's locals may refer to its owner, so they go first, even if a callback above has
-    // shown the node again and started new ones.
-    std::vector<Component*> leaving;
-    for (const Node* node : batch) Collect(*node, leaving);
-    for (const Component* component : leaving) {
-      if (component->hasRoutines_) scheduler_.StopAll(*component);
-    }
+    // A routine's locals may refer to its owner, so they go first.
     scheduler_.Sweep();
 
     for (Node* node : batch) EmptyHandles(*node);

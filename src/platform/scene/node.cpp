@@ -1,6 +1,7 @@
 #include "platform/scene/node.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/scene/runtime.h"
 
@@ -31,6 +32,9 @@ Node& Node::AddHiddenChild(std::string childName, Place childPlace) {
 }
 
 Node& Node::AddCanvas(std::string childName, int order, Space space) {
+  for (const Node* above = this; above; above = above->parent_) {
+    if (above->space_ != Space::kInherited) throw std::logic_error(childName + " is on a canvas");
+  }
   Node& canvas = AddChild(std::move(childName));
   canvas.space_ = space;
   canvas.canvasOrder_ = order;
@@ -50,7 +54,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
 }
 
 void Node::SetActive(bool active) {
-  if (std::exchange(activeSelf_, active) == active) return;
+  if (dismantled_ || std::exchange(activeSelf_, active) == active) return;
   std::vector<Component*> affected;
   PropagateActive(affected);
   runtime_.lifecycle_.Refresh(std::move(affected));
@@ -91,15 +95,30 @@ void Node::KillTweens() { runtime_.tweens_.Kill(*this); }
 
 Node& Node::CopyLook(Node& newParent) const {
   Node& copy = newParent.AddChild(name, place);
+  CopyLookInto(copy, copy);
+  return copy;
+}
+
+void Node::CopyLookInto(Node& copy, const Node& wholeCopy) const {
   copy.position = position;
   copy.scale = scale;
   copy.rotation = rotation;
   copy.opacity = opacity;
   copy.clipsChildren = clipsChildren;
+  copy.space_ = space_;
+  copy.canvasOrder_ = canvasOrder_;
   copy.SetActive(activeSelf_);
-  if (graphic_) graphic_->CopyTo(copy);
-  for (const auto& below : children_) below->CopyLook(copy);
-  return copy;
+  if (graphic_) {
+    graphic_->CopyTo(copy);
+    copy.graphic_->SetEnabled(graphic_->enabled());
+  }
+  copy.takesPointer &= takesPointer;
+  copy.ignoresPointer = ignoresPointer;
+  for (const auto& below : children_) {
+    // The copy may lie inside the original.
+    if (below.get() == &wholeCopy) continue;
+    below->CopyLookInto(copy.AddChild(below->name, below->place), wholeCopy);
+  }
 }
 
 }  // namespace featherfield

@@ -47,7 +47,7 @@ class Node final : public Object {
   Node& AddChild(std::string childName, Place childPlace = {});
   // Nothing added to it wakes until it is shown.
   Node& AddHiddenChild(std::string childName, Place childPlace = {});
-  // Canvases of a higher order draw over those of a lower.
+  // Canvases of a higher order draw over those of a lower. A canvas cannot lie on a canvas.
   Node& AddCanvas(std::string childName, int order, Space space = Space::kScreenCanvas);
   Space space() const { return space_; }
   int canvasOrder() const { return canvasOrder_; }
@@ -106,6 +106,7 @@ class Node final : public Object {
   Node(Runtime& runtime, Node* parent) : runtime_(runtime), parent_(parent) {}
 
   void Attach(std::unique_ptr<Component> component);
+  void CopyLookInto(Node& copy, const Node& wholeCopy) const;
   void PropagateActive(std::vector<Component*>& affected);
 
   Runtime& runtime_;
@@ -118,6 +119,7 @@ class Node final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool doomed_ = false;
+  bool dismantled_ = false;  // Its destruction has begun, and it cannot be shown again.
   bool kept_ = false;
 };
 

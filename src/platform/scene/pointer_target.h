@@ -10,7 +10,7 @@ namespace featherfield {
 class PointerTarget : public Component {
  public:
   Actions onPress;
-  Actions onLeave;    // The held pointer has moved off it.
+  Actions onLeave;    // The held pointer has moved off it, or the press was cancelled.
   Actions onEnter;    // And back onto it.
   Actions onRelease;  // Wherever the pointer is by then. Not after a cancelled press.
   Actions onClick;    // Released over it.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/base/log.h"
 #include "platform/scene/view.h"
 #include "platform/services/renderer.h"
 #include "platform/services/save_store.h"
@@ -16,7 +17,14 @@ Runtime::Runtime(const Services& services, std::vector<SceneDefinition> scenes)
   SwitchScenes();
 }
 
-Runtime::~Runtime() { DestroyEverything(); }
+Runtime::~Runtime() {
+  // After an error the scene may be in any state, and a second error must not hide the first.
+  try {
+    DestroyScene(true);
+  } catch (const std::exception& error) {
+    Log(std::string("While closing the game: ") + error.what());
+  }
+}
 
 void Runtime::Step(double realSeconds) {
   ++time_.frame;
@@ -50,7 +58,7 @@ void Runtime::Pause() {
 
 void Runtime::Quit() {
   Lifecycle::Quit(root_);
-  DestroyEverything();
+  DestroyScene(true);
   services_.store.Commit();
 }
 
@@ -69,19 +77,26 @@ void Runtime::FitViewport() { viewport_ = Viewport::Fit(services_.renderer.Windo
 
 void Runtime::SwitchScenes() {
   if (!nextScene_) return;
-  for (const auto& node : root_.children()) {
-    if (!node->keptAcrossScenes()) node->Destroy();
-  }
-  lifecycle_.DestroyDoomed();
+  DestroyScene(false);
 
   scene_ = *std::exchange(nextScene_, std::nullopt);
   camera = {};
   lifecycle_.Assemble([this] { scenes_.at(scene_).build(root_); });
+  // What destroyed itself as it woke belongs to this frame, and never starts.
+  lifecycle_.DestroyDoomed();
 }
 
-void Runtime::DestroyEverything() {
-  for (const auto& node : root_.children()) node->Destroy();
-  lifecycle_.DestroyDoomed();
+void Runtime::DestroyScene(bool keptToo) {
+  // A node may leave new ones behind as it goes.
+  for (bool any = true; any;) {
+    lifecycle_.DestroyDoomed();
+    any = false;
+    for (const auto& node : root_.children()) {
+      if (node->IsBeingDestroyed() || (node->keptAcrossScenes() && !keptToo)) continue;
+      node->Destroy();
+      any = true;
+    }
+  }
 }
 
 }  // namespace featherfield

@@ -99,7 +99,7 @@ class Runtime {
 
   void FitViewport();
   void SwitchScenes();
-  void DestroyEverything();
+  void DestroyScene(bool keptToo);
 
   Services services_;
   std::vector<SceneDefinition> scenes_;

@@ -1,6 +1,7 @@
 #include "platform/scene/scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace featherfield {
 
@@ -57,7 +58,16 @@ void Scheduler::Resume(Task& task) {
 }
 
 void Scheduler::Sweep() {
-  std::erase_if(tasks_, [](const auto& task) { return task->ended; });
+  // Freed only once the list is whole again: a routine's locals may stop or start others as they
+  // go.
+  std::vector<std::unique_ptr<Task>> ended;
+  do {
+    ended.clear();
+    for (auto& task : tasks_) {
+      if (task->ended) ended.push_back(std::move(task));
+    }
+    if (!ended.empty()) std::erase(tasks_, nullptr);
+  } while (!ended.empty());
 }
 
 }  // namespace featherfield

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/scene/node.h"
@@ -63,6 +64,7 @@ Tween& Tween::FadeTo(float opacity, float seconds, Ease ease) {
 }
 
 Tween& Tween::TintTo(Color color, float seconds, Ease ease) {
+  if (!target_->graphic()) throw std::logic_error(target_->name + " has no graphic to tint");
   return Toward(target_->graphic()->color, color, seconds, ease);
 }
 

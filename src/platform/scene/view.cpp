@@ -17,6 +17,10 @@ bool IsHidden(const Node& node) {
   return !node.activeSelf() || node.opacity <= 0 || node.scale.x == 0 || node.scale.y == 0;
 }
 
+bool IgnoresPointer(const Node* node) {
+  return node && (node->ignoresPointer || IgnoresPointer(node->parent()));
+}
+
 template <typename T>
 T* NearestRunning(Node* node) {
   for (; node; node = node->parent()) {
@@ -67,7 +71,11 @@ void View::CollectLayers(Node& node, const Transform& parentToWindow, float opac
 // On the way down, `takesPointer` says whether the pointer reaches this far.
 void View::AddWidgets(const Item& item) {
   const Node& node = *item.node;
-  if (node.graphic() || node.takesPointer) {
+  const bool inSight = item.size.x <= 0 || item.size.y <= 0 || !item.VisibleArea().Empty();
+  // A row that has scrolled out of its list is skipped with all that is in it. Elsewhere a child
+  // may reach onto the screen from a parent that is off it.
+  if (!inSight && item.clip != runtime_.viewport().Area()) return;
+  if (inSight && (node.graphic() || node.takesPointer)) {
     items_.push_back(item);
     items_.back().takesPointer = item.takesPointer && node.takesPointer;
   }
@@ -81,9 +89,7 @@ void View::AddWidgets(const Item& item) {
                      item.opacity * child->opacity,
                      clip,
                      item.takesPointer && !child->ignoresPointer};
-    // A row that has scrolled out of sight is skipped with all that is in it.
-    const bool hasArea = below.size.x > 0 && below.size.y > 0;
-    if (!hasArea || !below.VisibleArea().Empty()) AddWidgets(below);
+    AddWidgets(below);
   }
 }
 
@@ -92,8 +98,11 @@ View::Hit View::HitAt(Vec2 windowPoint) const {
   for (const Item& item : items_ | std::views::reverse) {
     if (item.takesPointer && item.VisibleArea().Contains(windowPoint)) return HitOn(*item.node);
   }
-  return {.target = Collider::OverlapPoint(runtime_, runtime_.WindowToWorld(windowPoint)),
-          .onField = true};
+  for (Collider* thing :
+       Collider::OverlapCircle(runtime_, runtime_.WindowToWorld(windowPoint), 0)) {
+    if (!IgnoresPointer(&thing->node())) return {.target = thing, .onField = true};
+  }
+  return {.onField = true};
 }
 
 View::Hit View::HitOn(Node& widget) {

@@ -32,7 +32,7 @@ void ScrollList::ArrangeRows() {
   float top = 0;
   height_ = 0;
   for (const auto& row : content_->children()) {
-    if (!row->activeSelf()) continue;
+    if (!row->activeSelf() || row->IsBeingDestroyed()) continue;
     const float height = row->place.y.Length(0);
     row->place = {Cell(column, columns_, gap_), Top(top, height)};
     height_ = std::max(height_, top + height);
@@ -42,6 +42,11 @@ void ScrollList::ArrangeRows() {
 }
 
 void ScrollList::ScrollTo(float offset) {
+  speed_ = 0;
+  MoveTo(offset);
+}
+
+void ScrollList::MoveTo(float offset) {
   ArrangeRows();
   offset_ = std::clamp(offset, 0.0f, std::max(0.0f, height_ - node().Size().y));
   if (offset_ != offset) speed_ = 0;
@@ -50,7 +55,6 @@ void ScrollList::ScrollTo(float offset) {
 
 void ScrollList::Reveal(const Node& row) {
   ArrangeRows();
-  speed_ = 0;
   const Span& span = row.place.y;
   ScrollTo(std::min(std::max(offset_, span.endOffset - node().Size().y), span.startOffset));
 }
@@ -66,18 +70,12 @@ bool ScrollList::Grab() {
 
 void ScrollList::Drag(float distance) {
   dragged_ -= distance;
-  ScrollTo(offset_ - distance);
+  MoveTo(offset_ - distance);
 }
 
-void ScrollList::Wheel(float steps) {
-  speed_ = 0;
-  ScrollTo(offset_ + steps * kWheelStep);
-}
+void ScrollList::Wheel(float steps) { ScrollTo(offset_ + steps * kWheelStep); }
 
-void ScrollList::OnEnable() {
-  speed_ = 0;
-  ScrollTo(offset_);
-}
+void ScrollList::OnEnable() { ScrollTo(offset_); }
 
 void ScrollList::Update() {
   const auto seconds = static_cast<float>(runtime().time().realDelta);
@@ -89,7 +87,7 @@ void ScrollList::Update() {
     if (!inertia || std::abs(speed_) < kRestingSpeed) speed_ = 0;
   }
   // Also at rest: rows may have come or gone, or the window may have changed.
-  ScrollTo(held_ ? offset_ : offset_ + speed_ * seconds);
+  MoveTo(held_ ? offset_ : offset_ + speed_ * seconds);
 }
 
 }  // namespace featherfield

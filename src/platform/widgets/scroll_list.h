@@ -35,6 +35,8 @@ class ScrollList : public ScrollArea {
   void OnEnable() override;
   void Update() override;
   void ArrangeRows();
+  // Unlike ScrollTo, lets a glide go on.
+  void MoveTo(float offset);
 
   float gap_;
   int columns_;
