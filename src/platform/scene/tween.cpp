@@ -20,6 +20,7 @@ float Eased(Ease ease, float t) {
   switch (ease) {
     case Ease::kLinear: return t;
     case Ease::kInQuad: return t * t;
+    case Ease::kInQuart: return t * t * t * t;
     case Ease::kOutQuad: return 1 - left * left;
     case Ease::kOutCubic: return 1 - left * left * left;
     case Ease::kInOutSine: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;

@@ -13,7 +13,7 @@ namespace featherfield {
 
 class Node;
 
-enum class Ease { kLinear, kInQuad, kOutQuad, kOutCubic, kInOutSine, kOutBack };
+enum class Ease { kLinear, kInQuad, kInQuart, kOutQuad, kOutCubic, kInOutSine, kOutBack };
 
 // How far along a motion is when the fraction `t` of its time has passed.
 float Eased(Ease ease, float t);

@@ -1,0 +1,121 @@
+#include "core/app/data_manager.h"
+
+#include "core/app/screen_fit.h"
+#include "core/numbers/saturating.h"
+#include "platform/services/device.h"
+
+namespace featherfield {
+namespace {
+
+constexpr double kBackupSeconds = 1800;
+constexpr double kEdgeLayoutDelay = 0.1;
+
+}  // namespace
+
+void DataManager::Awake() {
+  runtime().targetFrameRate = 60;
+  if (Instance<DataManager>()) {
+    // The logo scene was entered again without a restart. Hidden, this copy never touches a thing.
+    node().SetActive(false);
+    node().Destroy();
+    return;
+  }
+  Instance<DataManager>() = this;
+  node().KeepAcrossScenes();
+
+  const Services& services = runtime().services();
+  isDebugBuild = services.isDevelopmentBuild;
+  const int systemLanguage = static_cast<int>(services.device.SystemLanguage());
+  sl = OfferedOrEnglish(store().Get(kLanguage, systemLanguage)).language;
+  runtime().localization().SetLanguage(sl);
+  userInfo.devID = userInfo.accountID = services.device.Identity();
+
+  Load();
+  FitFieldBounds();
+  StartRoutine(BackUpPeriodically());
+}
+
+void DataManager::Start() { StartRoutine(CountPlayTime()); }
+
+void DataManager::Update() {
+  if (runtime().viewport().Aspect() == fittedAspect_) return;
+  fitsCamera_ ? SetResolution() : FitFieldBounds();
+}
+
+void DataManager::OnQuit() {
+  store().Set(kLanguage, static_cast<int>(sl));
+  Save();
+}
+
+void DataManager::Load() {
+  tutorial = store().Get(kTutorialStep);
+  lastSaveTime = store().Get(kLastSaveTime);
+  totalPlayTime = store().Get(kTotalPlaySeconds);
+  repeatQuest->LoadRepeatQuest();
+}
+
+void DataManager::Save() {
+  store().Set(kTutorialStep, tutorial);
+  store().Set(kLastSaveTime, lastSaveTime);
+  store().Set(kTotalPlaySeconds, totalPlayTime);
+  repeatQuest->SaveRepeatQuest();
+  store().Save();
+}
+
+bool DataManager::IsInternetAvailable() const {
+  return runtime().services().device.IsNetworkReachable();
+}
+
+Vec2 DataManager::RandomFieldPoint() const {
+  const float x = random().Float(posMin.x, pos.x);
+  return {x, random().Float(posMin.y, pos.y)};
+}
+
+void DataManager::FitFieldBounds() {
+  fittedAspect_ = runtime().viewport().Aspect();
+  const Rect bounds = FieldBoundsFor(fittedAspect_);
+  pos = bounds.max;
+  posMin = bounds.min;
+}
+
+void DataManager::SetResolution() {
+  fitsCamera_ = true;
+  runtime().camera.size = CameraSizeFor(runtime().viewport().Aspect());
+  FitFieldBounds();
+  StopRoutine(edgeLayout_);
+  edgeLayout_ = StartRoutine(LayOutFieldEdge());
+}
+
+Routine DataManager::LayOutFieldEdge() {
+  co_await RealSeconds(kEdgeLayoutDelay);
+  if (item) item->SetResolution();
+}
+
+void DataManager::LoadScene(SceneIndex scene) {
+  isGameScene = scene == kMainScene;
+  fitsCamera_ = false;
+  runtime().LoadScene(scene);
+}
+
+void DataManager::Restart() {
+  node().Destroy();
+  LoadScene(kLogoScene);
+}
+
+Routine DataManager::BackUpPeriodically() {
+  while (true) {
+    co_await Seconds(kBackupSeconds);
+    if (IsPastFirstSteps()) Instance<CloudBackup>()->SaveData();
+  }
+}
+
+Routine DataManager::CountPlayTime() {
+  while (true) {
+    co_await Seconds(1);
+    if (runtime().SceneIndex() < kMainScene) continue;
+    totalPlayTime = SaturatingAdd(totalPlayTime, 1);
+    repeatQuest->UpdateRepeatQuestValue(RepeatQuestType::PlayTime, 1);
+  }
+}
+
+}  // namespace featherfield

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/game_component.h"
+#include "platform/widgets/text.h"
+
+namespace featherfield {
+
+// The season-1 doves ever bought, by the counts of one currency.
+std::int64_t TotalPurchases(const SaveStore& store, const SaveKeyFamily<int>& counts);
+
+// The main scene's chores that no feature owns.
+class GameManager : public GameComponent {
+ public:
+  Handle<Node> reviewPanel;
+  Handle<Node> glimmorPanel;  // The cross-promotion prompt.
+  Handle<Text> creditText;
+
+  void OnLeaderboardBtnClick();
+  // Restarts the game in that language.
+  void OnLanguageSelectBtnClick(std::string_view languageName);
+
+  void BuyCount();
+
+ private:
+  void Start() override;
+  Routine CountPlayMinutes();
+};
+
+}  // namespace featherfield

@@ -1,0 +1,28 @@
+#include "core/app/screen_fit.h"
+
+#include <algorithm>
+
+namespace featherfield {
+
+float CameraSizeFor(float aspect) {
+  struct Step {
+    float leastAspect;
+    float size;
+  };
+  constexpr Step kSteps[] = {{2.7f, 9.9f}, {2.65f, 9.8f},  {2.6f, 9.7f}, {2.55f, 9.6f},
+                             {2.5f, 9.5f}, {2.45f, 9.25f}, {2.4f, 9.2f}, {2.35f, 8.9f},
+                             {2.2f, 8.7f}, {2.0f, 8.5f}};
+  for (const auto [leastAspect, size] : kSteps) {
+    if (aspect >= leastAspect) return size;
+  }
+  return 8;
+}
+
+Rect FieldBoundsFor(float aspect) {
+  constexpr float kWidest = 3.7f;
+  constexpr float kHalfADove = 0.6f;
+  const float reach = std::min(kWidest, CameraSizeFor(aspect) / aspect - kHalfADove);
+  return {{-reach, kFieldBottom}, {reach, kFieldTop}};
+}
+
+}  // namespace featherfield

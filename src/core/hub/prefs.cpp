@@ -1,0 +1,159 @@
+#include "core/hub/prefs.h"
+
+#include "core/numbers/count_text.h"
+#include "core/numbers/saturating.h"
+#include "core/tables/resources_manager.h"
+
+namespace featherfield {
+namespace {
+
+constexpr int kIncomeLineFromDove = 15;
+constexpr int kLastHintedCapacityLevel = 9;
+constexpr float kWarningFadeSeconds = 1;
+
+// A zero interval has no rate to show.
+std::int64_t PerSecond(std::int64_t perPeck, float interval) {
+  return interval > 0 ? Truncate(static_cast<float>(perPeck) / interval) : 0;
+}
+
+}  // namespace
+
+Routine FlashRed(Handle<Text> label) {
+  constexpr int kSteps = 4;
+  for (int step = 0; step < kSteps && label; ++step) {
+    label->color = step % 2 == 0 ? kRed : kWhite;
+    co_await Seconds(0.1f);
+  }
+}
+
+void Prefs::Start() { secondText->SetText(IncomeLine("0")); }
+
+void Prefs::LoadEatSpeed() {
+  const float stored = store().Get(kPeckSeconds);
+  eatSpeed = stored > 0 && stored < kPeckSeconds.fallback ? stored : kPeckSeconds.fallback;
+}
+
+void Prefs::Season2_SettingEatSpeed() {
+  Season2_eatSpeed = RM().Season2Item(SEASON2_ITEMS::DOVETIME).Current(store()).Basic_float;
+}
+
+int Prefs::Capacity(SEASON season) const {
+  if (season == SEASON::_1) return SaturatingAdd(store().Get(kCapacity), maxCountPlus);
+  const auto& level = RM().Season2Item(SEASON2_ITEMS::DOVEMAXCOUNT).Current(store());
+  return SaturatingAdd(SaturatingInt(level.Basic_GetValue(0)), Season2Dove_doveMaxCount_plus);
+}
+
+bool Prefs::HasRoom(SEASON season) const {
+  return (season == SEASON::_1 ? doveCount : Season2Dove_doveCount) < Capacity(season);
+}
+
+void Prefs::CountPlus(const SaveKey<int>& key, int amount) {
+  store().SetAndSave(key, SaturatingAdd(store().Get(key, 0), amount));
+  DiaTextUpdate();
+}
+
+void Prefs::CountSub(const SaveKey<int>& key, int amount) {
+  store().SetAndSave(key, SaturatingSub(store().Get(key, 0), amount));
+  DiaTextUpdate();
+}
+
+void Prefs::CountPlusLong(const SaveKey<std::int64_t>& key, std::int64_t amount) {
+  store().SetAndSave(key, SaturatingAdd(store().Get(key, 0), amount));
+}
+
+void Prefs::CountSubLong(const SaveKey<std::int64_t>& key, std::int64_t amount) {
+  store().SetAndSave(key, SaturatingSub(store().Get(key, 0), amount));
+}
+
+bool Prefs::PayFeathers(const SaveKey<std::int64_t>& balance, std::int64_t price) {
+  if (store().Get(balance) < price) {
+    WarningPanel(Localize("깃털이 부족합니다."));
+    CoinFail();
+    return false;
+  }
+  CountSubLong(balance, price);
+  CoinTextUpdate();
+  return true;
+}
+
+bool Prefs::PayDiamonds(int price) {
+  if (store().Get(kDiamonds) < price) {
+    WarningPanel(Localize("다이아가 부족합니다."));
+    DiaFail();
+    return false;
+  }
+  CountSub(kDiamonds, price);
+  return true;
+}
+
+void Prefs::DiaTextUpdate() { diaText->SetText(WithThousands(store().Get(kDiamonds))); }
+
+void Prefs::CoinTextUpdate() {
+  for (const auto* key : {&kFeathers, &kSilverFeathers}) {
+    if (store().Get(*key) > kFeatherCap) store().SetAndSave(*key, kFeatherCap);
+  }
+  const SEASON season = ShownSeason().value_or(SEASON::NONE);
+  if (season == SEASON::NONE) return;
+  coinText->SetText(
+      StringUnit(store().Get(season == SEASON::_1 ? kFeathers : kSilverFeathers), true));
+}
+
+void Prefs::FoodTextUpdate() {
+  if (isInfinity) return;
+  foodText->SetText("(" + std::to_string(store().Get(kFoodStock)) + " / " +
+                    std::to_string(store().Get(kFoodCap)) + ")");
+}
+
+void Prefs::DoveCountText() {
+  const std::optional<SEASON> season = ShownSeason();
+  if (!season) return;
+
+  if (season == SEASON::_1) {
+    doveCountTxt->SetText(std::to_string(doveCount) + " / " +
+                          std::to_string(store().Get(kCapacity)) +
+                          (maxCountPlus > 0 ? "+" + std::to_string(maxCountPlus) : ""));
+  } else if (season == SEASON::_2) {
+    doveCountTxt->SetText(std::to_string(Season2Dove_doveCount) + " / " +
+                          std::to_string(Capacity(SEASON::_2) - Season2Dove_doveMaxCount_plus) +
+                          " + " + std::to_string(Season2Dove_doveMaxCount_plus));
+  }
+  store().Set(kDovesOnBothFields, doveCount + Season2Dove_doveCount);
+}
+
+void Prefs::SecondText() {
+  const std::optional<SEASON> season = ShownSeason();
+  if (season == SEASON::_2) {
+    secondText->SetText(IncomeLine(StringUnit(PerSecond(SilverCoin_second, Season2_eatSpeed))));
+  } else if (season == SEASON::_1) {
+    const int bonus = store().Get(kIncomeBonusPercent);
+    secondText->SetText(IncomeLine(StringUnit(PerSecond(second, eatSpeed))) +
+                        (bonus > 0 ? " + " + std::to_string(bonus) + "%" : ""));
+  }
+}
+
+void Prefs::RevealSecondText() {
+  if (nowDoveCount >= kIncomeLineFromDove) secondText->node().SetActive(true);
+}
+
+std::string Prefs::IncomeLine(const std::string& amount) const {
+  return Localize("초당 획득 깃털") + " : " + amount;
+}
+
+std::string Prefs::StringUnit(std::int64_t count, bool lineBreak) const {
+  return bus().Basic_GetEvent<RESOURCES___TRANSLATE__COUNT>(count, lineBreak).value();
+}
+
+void Prefs::WarningPanel(std::string text) {
+  warningText->SetText(std::move(text));
+  warning->KillTweens();
+  warning->opacity = 1;
+  // Slow at first: the line has to be read within that second.
+  warning->Animate().FadeTo(0, kWarningFadeSeconds, Ease::kInQuart);
+}
+
+void Prefs::WarnOfFullField(std::string_view hintTerm) {
+  if (store().Get(kCapacityLevel) <= kLastHintedCapacityLevel) WarningPanel(Localize(hintTerm));
+  DoveFail();
+}
+
+}  // namespace featherfield

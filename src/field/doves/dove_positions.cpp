@@ -1,0 +1,54 @@
+#include "field/doves/dove_positions.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "core/hub/prefs.h"
+#include "field/doves/dove_eat.h"
+
+namespace featherfield {
+namespace {
+
+constexpr int kColumns = 7;
+constexpr float kSpacing = 0.8f;
+constexpr Vec2 kFirstCell{-2.4f, 3};
+constexpr float kSortSeconds = 0.5f;
+
+}  // namespace
+
+std::vector<Node*> DovePositions::DovesByLevel() const {
+  std::vector<Node*> doves;
+  for (const Handle<Node>& dove : PF().doveList) doves.push_back(&*dove);
+  std::ranges::stable_sort(doves, {}, [](const Node* dove) { return NameCut(dove->name); });
+  return doves;
+}
+
+void DovePositions::OnSortBtnClick() {
+  PF().SM->BTN();
+  PositionReset();
+}
+
+void DovePositions::PositionReset() {
+  const std::vector<Node*> doves = DovesByLevel();
+  int cell = 0;
+  for (Node* dove : doves | std::views::reverse) {
+    const DoveEat& eat = *dove->Get<DoveEat>();
+    if (eat.Basic_season() != ShownSeason()) continue;
+    const int column = cell % kColumns;
+    const int row = cell++ / kColumns;
+    if (eat.isCupid) continue;
+    dove->KillTweens();
+    dove->scale = Uniform(1);
+    dove->Animate().MoveLocal(
+        kFirstCell + Vec2{static_cast<float>(column), static_cast<float>(-row)} * kSpacing,
+        kSortSeconds);
+  }
+}
+
+void DovePositions::DovePosSave() {
+  int place = 0;
+  for (const Node* dove : DovesByLevel()) store().Set(kDovePosition(++place), dove->position);
+  store().Save();
+}
+
+}  // namespace featherfield

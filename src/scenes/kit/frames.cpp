@@ -1,0 +1,105 @@
+#include "scenes/kit/frames.h"
+
+#include <utility>
+
+namespace featherfield {
+namespace {
+
+constexpr float kTitleHeight = 112;
+constexpr float kBodyTop = 82;  // Below the title, which hangs half over the card's top edge.
+constexpr Span kPriceColumn = Right(20, 250);
+constexpr Span kPriceHeight = Center(124);
+
+Frame AddFrame(Node& canvas, std::string title, Skin skin, Place card, Place body) {
+  Node& node = canvas.AddHiddenChild("Frame", Whole());
+  Solid(node, kInk.WithAlpha(0.55f));
+  Node& plate = Plate(node, skin, card).node();
+  plate.name = "Card";
+  Node& inside = plate.AddChild("Body", body);
+  Node& banner = Plate(plate, kCoralButton, {Center(560), At(0, kTitleHeight)}).node();
+  return {node, plate, inside,
+          Label(banner, std::move(title), Outlined(52).Unwrapped(), {Stretch(24), Stretch(6, 18)})};
+}
+
+Text& PriceLabel(Node& parent, Place place) { return Label(parent, "", Outlined(35), place); }
+
+// Moves the price between the button, where it dips along, and the cover.
+class CoveredPrice : public Component {
+ public:
+  CoveredPrice(Text& price, const Button& button) : price_(price), button_(button) {}
+
+ private:
+  void OnEnable() override { Update(); }
+  void Update() override {
+    const bool covered = node().Find("Cover")->activeSelf();
+    price_.node().place.x = covered ? Stretch(12) : Stretch(74, 10);
+    price_.node().position.y = button_.face->position.y;
+  }
+
+  // Both are below its own node.
+  Text& price_;
+  const Button& button_;
+};
+
+}  // namespace
+
+Frame Sheet(Node& canvas, std::string title) {
+  // The food button rises this far over the tab bar.
+  constexpr float kFoodButtonRise = 66;
+  return AddFrame(canvas, std::move(title), kSheet, {Stretch(2), Stretch(298, 0)},
+                  {Stretch(28), Stretch(kBodyTop, kTabBarHeight + kFoodButtonRise)});
+}
+
+Frame Dialog(Node& canvas, std::string title, float bodyHeight) {
+  constexpr float kMargin = 40;
+  return AddFrame(canvas, std::move(title), kSheet, Centered(900, kBodyTop + bodyHeight + kMargin),
+                  {Stretch(kMargin), Stretch(kBodyTop, kMargin)});
+}
+
+Button& DialogButton(const Frame& dialog, int index, int count, Skin skin, std::string text,
+                     Action action) {
+  return TextButton(dialog.body, skin, std::move(text),
+                    {count == 1 ? Center(440) : Cell(index, count, 24), Bottom(0, 124)},
+                    std::move(action));
+}
+
+Button& CloseButton(const Frame& dialog, Action action) {
+  return RoundButton(dialog.card, "icons/close", {Right(-24, kButtonSize), Top(-36, kButtonSize)},
+                     std::move(action));
+}
+
+PriceButton AddPriceButton(Node& parent, std::string currencyIcon, Place place, Action action) {
+  Button& button = PushButton(parent, kLeafButton, place, std::move(action));
+  Picture(*button.face, std::move(currencyIcon), {Left(14, 60), Center(60, -6)});
+  return {button, PriceLabel(*button.face, {Stretch(74, 10), Stretch(6, 18)})};
+}
+
+ShopRow AddShopRow(ScrollList& list, std::string picture, std::string currencyIcon, Action buy) {
+  Node& row = list.AddRow("Row", 206);
+  Plate(row, kCard);
+  Node& tile = Plate(row, kTile, {Left(20, 166), Center(166)}).node();
+  Image& image = Picture(tile, std::move(picture), {Stretch(20), Stretch(10, 34)});
+  Text& level = Label(tile, "", Outlined(28), {Stretch(4), Bottom(2, 40)});
+  Text& text = Label(row, "", Plain(31).Aligned(Align::kStart), {Stretch(206, 282), Stretch(12)});
+
+  Node& slot = row.AddChild("Buy", {kPriceColumn, kPriceHeight});
+  Button& button = PushButton(slot, kLeafButton, Whole(), std::move(buy));
+  Picture(*button.face, std::move(currencyIcon), {Left(14, 60), Center(60, -6)});
+  Node& cover = Plate(slot, kGreyButton).node();
+  cover.name = "Cover";
+  cover.SetActive(false);
+  Text& price = PriceLabel(slot, {Stretch(), Stretch(6, 18)});
+  slot.Add<CoveredPrice>(price, button);
+  return {row, image, level, text, button, price, cover};
+}
+
+Image& DovePortrait(Node& parent, std::string picture, Place place) {
+  constexpr Span kWidth{-0.1f, 0, 1.1f, 0};
+  constexpr Span kHeight{-0.03f, 0, 1.17f, 0};  // Lower: the picture is empty under the feet.
+  Image& portrait =
+      Picture(parent.AddChild("Portrait", place), std::move(picture), {kWidth, kHeight});
+  portrait.node().takesPointer = false;  // Its empty rim must not widen what it stands on.
+  return portrait;
+}
+
+}  // namespace featherfield

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "scenes/kit/kit.h"
+
+// The larger shapes of the kit: what panels, popups and shop rows stand in.
+
+namespace featherfield {
+
+inline constexpr float kTabBarHeight = 186;
+
+// Both begin hidden, dim what is behind them and keep the pointer from it.
+struct Frame {
+  Node& node;  // Show and hide this.
+  Node& card;
+  Node& body;  // The room inside the card.
+  Text& title;
+};
+
+// A panel that fills the screen between the counters and the tab bar.
+Frame Sheet(Node& canvas, std::string title);
+// A popup in the middle of the screen, with a body of that height and about 820 wide.
+Frame Dialog(Node& canvas, std::string title, float bodyHeight);
+
+// One of `count` buttons along the bottom of a dialog's body.
+Button& DialogButton(const Frame& dialog, int index, int count, Skin skin, std::string text,
+                     Action action);
+// The cross on a dialog's corner.
+Button& CloseButton(const Frame& dialog, Action action);
+
+// A green button with a currency's icon and a price.
+struct PriceButton {
+  Button& button;
+  Text& price;
+};
+PriceButton AddPriceButton(Node& parent, std::string currencyIcon, Place place, Action action);
+
+// A row of a shop: a picture with its level, a description, and a price button under a cover.
+struct ShopRow {
+  Node& node;
+  Image& picture;
+  Text& level;
+  Text& text;  // The rules write its first line, the title, in "<size=45>".
+  Button& button;
+  Text& price;  // Stays readable over the cover, where it says that the top is reached.
+  Node& cover;  // Hidden at first.
+};
+ShopRow AddShopRow(ScrollList& list, std::string picture, std::string currencyIcon, Action buy);
+
+// A dove's picture has room around it for grand costumes. This one fills `place` with the dove.
+Image& DovePortrait(Node& parent, std::string picture, Place place);
+
+}  // namespace featherfield

@@ -1,0 +1,67 @@
+#include "scenes/main/main_scene.h"
+
+#include "core/app/game_manager.h"
+#include "field/field_manager.h"
+#include "field/mutant_ability_table.h"
+#include "scenes/main/start_up.h"
+#include "scenes/unbuilt_features.h"
+
+namespace featherfield {
+
+// Components wake, start and take their frames in the order they are added, which is this one.
+void BuildMainScene(Node& root) {
+  MainScene scene(root);
+  scene.hub.SM = scene.Add<SoundManager>();
+  scene.hub.abilities = scene.Add<MutantAbilityTable>();
+  scene.Add<GameManager>();
+  StandInForUnbuilt(scene.hub);
+
+  // The field.
+  BuildFields(scene);
+  BuildCounters(scene);
+  BuildFoodButton(scene);
+  BuildFieldButtons(scene);
+  BuildEgg(scene);
+
+  BuildLoadingCover(scene);
+
+  // Last, so that on each of its frames everything above has had its own.
+  scene.Add<StartUp>();
+}
+
+MainScene::MainScene(Node& sceneRoot)
+    : root(sceneRoot),
+      managers(root.AddChild("Managers")),
+      fieldCanvas(root.AddCanvas("FieldCanvas", kFieldCanvas)),
+      panelCanvas(root.AddCanvas("PanelCanvas", kPanelCanvas)),
+      frameCanvas(root.AddCanvas("FrameCanvas", kFrameCanvas)),
+      popupCanvas(root.AddCanvas("PopupCanvas", kPopupCanvas)),
+      effectCanvas(root.AddCanvas("EffectCanvas", kEffectCanvas)),
+      amountCanvas(root.AddCanvas("AmountCanvas", kAmountOrder, Node::Space::kWorldCanvas)),
+      hub(Add<Prefs>()) {
+  effectCanvas.ignoresPointer = true;
+}
+
+Frame MainScene::AddPanel(PANEL_NAME name, std::string_view titleTerm) {
+  const Frame frame = Sheet(panelCanvas, Term(titleTerm));
+  Panel(name) = frame.node;
+  return frame;
+}
+
+Frame MainScene::AddPopup(PANEL_NAME name, std::string_view titleTerm, float bodyHeight) {
+  const Frame frame = Dialog(popupCanvas, Term(titleTerm), bodyHeight);
+  Panel(name) = frame.node;
+  return frame;
+}
+
+Node& MainScene::FieldNode(SEASON season) const {
+  return *Get<FieldManager>().FieldOf(season).node;
+}
+
+Node& MainScene::OnlyIn(SEASON season, Node& widget) const {
+  Get<FieldManager>().FieldOf(season).Basic_buttons.emplace_back(widget);
+  widget.SetActive(season == SEASON::_1);
+  return widget;
+}
+
+}  // namespace featherfield

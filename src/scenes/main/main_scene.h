@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "core/hub/prefs.h"
+#include "scenes/kit/frames.h"
+
+namespace featherfield {
+
+// The main scene while it is being built: what its builders share. Nothing wakes until all of them
+// have run.
+struct MainScene {
+  explicit MainScene(Node& sceneRoot);
+
+  Node& root;
+  Node& managers;  // Always active, so their routines run whichever panel is open.
+  Node& fieldCanvas;
+  Node& panelCanvas;
+  Node& frameCanvas;
+  Node& popupCanvas;
+  Node& effectCanvas;
+  Node& amountCanvas;  // In the world, over the doves.
+  Prefs& hub;
+
+  // By PANEL_NAME; empty where the game has no such panel.
+  std::array<Handle<Node>, kPanelCount> panels;
+  // Where flying rewards land.
+  Handle<Node> featherIcon;
+  Handle<Node> diamondIcon;
+
+  // A component of the scene that there is one of. Get() and Instance() find it afterwards.
+  template <typename T, typename... Args>
+  T& Add(Args&&... args) {
+    T& manager = managers.Add<T>(std::forward<Args>(args)...);
+    root.runtime().Instance<T>() = manager;
+    return manager;
+  }
+  template <typename T>
+  T& Get() const {
+    return *root.runtime().Instance<T>();
+  }
+
+  std::string Term(std::string_view term) const { return featherfield::Term(root, term); }
+  Handle<Node>& Panel(PANEL_NAME name) { return panels.at(static_cast<std::size_t>(name)); }
+  // Hidden, and entered under its name.
+  Frame AddPanel(PANEL_NAME name, std::string_view titleTerm);
+  Frame AddPopup(PANEL_NAME name, std::string_view titleTerm, float bodyHeight);
+
+  // The origin of that season's field in the world.
+  Node& FieldNode(SEASON season) const;
+  // Shows the widget only while that season's field is shown.
+  Node& OnlyIn(SEASON season, Node& widget) const;
+};
+
+void BuildMainScene(Node& root);
+
+// The builders, one file each. BuildMainScene says in which order they run.
+void BuildCounters(MainScene& scene);
+void BuildFields(MainScene& scene);
+void BuildFoodButton(MainScene& scene);
+void BuildFieldButtons(MainScene& scene);
+void BuildEgg(MainScene& scene);
+void BuildLoadingCover(MainScene& scene);
+
+}  // namespace featherfield

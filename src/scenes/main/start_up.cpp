@@ -1,0 +1,76 @@
+#include "scenes/main/start_up.h"
+
+#include <algorithm>
+
+#include "core/app/data_manager.h"
+#include "core/hub/pending_reward.h"
+#include "core/hub/prefs.h"
+#include "core/tables/resources_manager.h"
+#include "field/egg/egg.h"
+#include "field/food/food.h"
+#include "field/mutant_ability_table.h"
+#include "platform/services/device.h"
+
+namespace featherfield {
+
+void StartUp::Awake() {
+  data().SetResolution();
+  CreditPendingRewards(store());
+}
+
+void StartUp::Update() {
+  switch (PF().Basic_updatePhase) {
+    case UPDATE_PHASE::AWAKE:
+      Basic_UpdateAwake();
+      PF().Basic_updatePhase = UPDATE_PHASE::START;
+      break;
+    case UPDATE_PHASE::START:
+      Basic_UpdateStart();
+      PF().Basic_updatePhase = UPDATE_PHASE::UPDATE;
+      break;
+    case UPDATE_PHASE::UPDATE:
+    case UPDATE_PHASE::DESTROY: break;
+  }
+}
+
+// The first frame: the hub's modifiers are fresh, and everything that the player owns goes onto
+// them.
+void StartUp::Basic_UpdateAwake() {
+  runtime().services().device.KeepScreenAwake();
+  bus().Basic_GetEvent<RESOURCES___DOVE__GPGS_MUTANT>();
+}
+
+// The second frame: the field comes back from the save, and its timers set off.
+void StartUp::Basic_UpdateStart() {
+  Prefs& hub = PF();
+  hub.nowDoveCount = std::clamp(store().Get(kHighestDove), 0, RM().LastDoveNumber());
+  hub.isMoveOnOff = store().Get(kWanderingOn);
+  hub.isPlusOnOff = store().Get(kMergingOn);
+  hub.isFoodAutoOnOff = store().Get(kFeederOn);
+  Instance<MutantAbilityTable>()->GiveFirstMutantIfDue();
+
+  // Before the doves, whose first rest is as long as these say.
+  hub.LoadEatSpeed();
+  hub.Season2_SettingEatSpeed();
+  bus().Basic_GetEvent<DOVE_MANAGER___BASIC__DOVE_LOAD>();
+
+  GiveFirstFood();
+  hub.FoodTextUpdate();
+  hub.DoveCountText();
+  hub.CoinTextUpdate();
+  hub.DiaTextUpdate();
+  hub.SecondText();
+  hub.RevealSecondText();
+
+  hub.EG->StartEgg();
+}
+
+void StartUp::GiveFirstFood() {
+  constexpr int kFirstFood = 5;
+  if (!store().Get(kFirstFoodDue)) return;
+  store().Set(kFoodStock, kFirstFood);
+  store().SetAndSave(kFirstFoodDue, false);
+  PF().FD->FoodReset();
+}
+
+}  // namespace featherfield

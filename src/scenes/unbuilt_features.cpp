@@ -1,0 +1,89 @@
+#include "scenes/unbuilt_features.h"
+
+#include "core/app/data_manager.h"
+#include "core/hub/prefs.h"
+
+namespace featherfield {
+namespace {
+
+struct NoDoveShop : Component, DoveShop {
+  void DoveBuyPanel() override {}
+  void DoveBuyTextAll() override {}
+};
+
+struct NoSeason2Shop : Component, Season2Shop {
+  void LevelSetting() override {}
+};
+
+struct NoGoldShop : Component, FinalDoveCounter {
+  void LastDoveCount() override {}
+};
+
+struct NoBackgroundRewards : Component, BackgroundRewards {
+  void Background_BackroundCheck(std::string_view) override {}
+};
+
+struct NoTrophies : Component, TrophyCounters {
+  void Tro_NewDove() override {}
+  void Tro_FoodCount() override {}
+  void Tro_Mix() override {}
+  void Tro_Cupid() override {}
+  void Tro_Mimic() override {}
+  void Tro_Dance() override {}
+  void Tro_Egg() override {}
+};
+
+struct NoBook : Component, DiscoveryBook {
+  void DogamSet(int) override {}
+};
+
+struct NoRepeatQuest : Component, RepeatQuestProgress {
+  void UpdateRepeatQuestValue(RepeatQuestType, int) override {}
+  void LoadRepeatQuest() override {}
+  void SaveRepeatQuest() override {}
+};
+
+struct NoAdverts : Component, AdvertService, AdvertRewards {
+  bool CheckRewardAdReady() const override { return false; }
+  void TextCreate(AdvertReward) override {}
+};
+
+struct NoCloud : Component, CloudBackup {
+  void SaveData() override {}
+};
+
+struct NoLeaderboards : Component, Leaderboards {
+  void OnLeaderboardBtnClick() override {}
+};
+
+}  // namespace
+
+void StandInForUnbuilt(DataManager& lifetime) {
+  Node& node = lifetime.node();
+  lifetime.repeatQuest = node.Add<NoRepeatQuest>();
+
+  node.runtime().Instance<CloudBackup>() = node.Add<NoCloud>();
+
+  node.runtime().Instance<Leaderboards>() = node.Add<NoLeaderboards>();
+}
+
+void StandInForUnbuilt(Prefs& hub) {
+  Node& node = hub.node();
+  hub.DB = node.Add<NoDoveShop>();
+
+  hub.IT = node.Add<NoSeason2Shop>();
+
+  hub.GI = node.Add<NoGoldShop>();
+
+  hub.backgroundRewards = node.Add<NoBackgroundRewards>();
+
+  hub.TP = node.Add<NoTrophies>();
+
+  hub.book = hub.MD = node.Add<NoBook>();
+
+  NoAdverts& adverts = node.Add<NoAdverts>();
+  hub.AD = adverts;
+  hub.UA = adverts;
+}
+
+}  // namespace featherfield

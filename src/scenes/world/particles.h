@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/node.h"
+
+// Short bursts in the world. Each plays once, in well under a second; whoever makes one destroys
+// it.
+
+namespace featherfield {
+
+Node& BuildSmoke(Node& parent);
+Node& BuildFire(Node& parent);
+
+}  // namespace featherfield
