@@ -7,6 +7,7 @@
 #include "core/hub/prefs.h"
 #include "core/tables/resources_manager.h"
 #include "field/doves/dove_odds.h"
+#include "field/last_dove_to_gold.h"
 #include "platform/scene/collider.h"
 
 namespace featherfield {
@@ -78,6 +79,7 @@ void DoveManager::WelcomeFinalDove() {
     bus().Basic_GetEvent<TUTORIAL___SEASON2__VALUE_PHASE>(kSeason2TutorialStep - 1);
     bus().Basic_GetEvent<TUTORIAL___SEASON2__SWITCH>();
   }
+  Instance<LastDoveToGold>()->LastDoveToGold_Check();
   PF().GI->LastDoveCount();
 }
 

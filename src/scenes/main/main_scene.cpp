@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "field/field_manager.h"
+#include "field/last_dove_to_gold.h"
 #include "field/mutant_ability_table.h"
 #include "scenes/main/start_up.h"
 #include "scenes/unbuilt_features.h"
@@ -18,6 +19,7 @@ void BuildMainScene(Node& root) {
 
   // The field.
   BuildFields(scene);
+  scene.Add<LastDoveToGold>();
   BuildCounters(scene);
   BuildFoodButton(scene);
   BuildFieldButtons(scene);

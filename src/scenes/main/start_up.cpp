@@ -8,6 +8,7 @@
 #include "core/tables/resources_manager.h"
 #include "field/egg/egg.h"
 #include "field/food/food.h"
+#include "field/last_dove_to_gold.h"
 #include "field/mutant_ability_table.h"
 #include "platform/services/device.h"
 
@@ -53,6 +54,7 @@ void StartUp::Basic_UpdateStart() {
   hub.LoadEatSpeed();
   hub.Season2_SettingEatSpeed();
   bus().Basic_GetEvent<DOVE_MANAGER___BASIC__DOVE_LOAD>();
+  Instance<LastDoveToGold>()->LastDoveToGold_Check();
 
   GiveFirstFood();
   hub.FoodTextUpdate();
