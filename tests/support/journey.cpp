@@ -4,6 +4,8 @@
 #include <ranges>
 #include <utility>
 
+#include "core/save_keys.h"
+#include "core/season.h"
 #include "platform/widgets/scroll_list.h"
 
 namespace featherfield {
@@ -11,6 +13,9 @@ namespace {
 
 constexpr double kPatience = 2;  // Seconds: longer than any panel takes to open.
 constexpr double kLoadingSeconds = 30;
+
+// The buttons that get a player past each popup that opens unasked.
+const std::vector<std::string_view> kWaysPastPopups = {};
 
 std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
@@ -27,6 +32,30 @@ Driver& Journey::driver() {
   return *driver_;
 }
 
+void Journey::PrepareReturningPlayer() {
+  constexpr int kPastEveryTutorial = 100;
+  store().Set(kFirstConnect, -1);
+  store().Set(kTutorialStep, kPastEveryTutorial);
+  store().Set(kMutantFound(1), true);
+  store().Set(kFirstFoodDue, false);
+  store().Write("ATTENDANCE_CHECK__IS_AUTO_CHECK", false);
+}
+
+void Journey::PrepareDiscoveredUpTo(int doveNumber) {
+  for (int number = 1; number <= doveNumber; ++number) store().Set(kDoveFound(number), true);
+  store().Set(kHighestDove, std::max(store().Get(kHighestDove), doveNumber));
+}
+
+void Journey::PrepareDoves(int doveNumber, int count) {
+  PrepareDiscoveredUpTo(doveNumber);
+  store().Set(kDovesOnField(doveNumber), count);
+}
+
+void Journey::PrepareSeason2Open() {
+  PrepareDiscoveredUpTo(MAX_DOVE_COUNT);
+  store().Set(kSeason2Open, true);
+}
+
 void Journey::Restart() {
   driver().Quit();
   driver().Start();
@@ -37,6 +66,16 @@ void Journey::EnterField(Caller caller) {
   WaitUntil([this] { return CanTap("StartButton"); }, kLoadingSeconds, caller);
   Tap("StartButton", caller);
   WaitUntil([this] { return CanTap("Food_ButtonUp"); }, kLoadingSeconds, caller);
+}
+
+void Journey::DismissPopups() {
+  constexpr int kMostInARow = 20;
+  for (int dismissed = 0; dismissed < kMostInARow; ++dismissed) {
+    const auto way = std::ranges::find_if(
+        kWaysPastPopups, [this](std::string_view action) { return CanTap(action); });
+    if (way == kWaysPastPopups.end()) return;
+    Tap(*way);
+  }
 }
 
 bool Journey::PlayUntil(const std::function<bool()>& done, double seconds) {

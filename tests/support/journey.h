@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bus/script_bridge.h"
+#include "core/hub/prefs.h"
 #include "playtest/driver.h"
 #include "support/temp_folder.h"
 
@@ -38,11 +40,28 @@ class Journey : public testing::Test {
   ScriptedRandom& random() { return driver().random(); }
   RecordingAudio& audio() { return driver().audio(); }
 
+  ScriptBridge& bus() { return runtime().Shared<ScriptBridge>(); }
+  // Only in the main scene.
+  Prefs& hub() { return *runtime().Instance<Prefs>(); }
+
+  // Prepared saves, written before the game starts.
+  // One whom nothing greets on the field: no tutorial, no first presents, no daily popup.
+  void PrepareReturningPlayer();
+  // Doves 1 to that one are in the book.
+  void PrepareDiscoveredUpTo(int doveNumber);
+  // That many stand on their field, and the book goes at least as far.
+  void PrepareDoves(int doveNumber, int count = 1);
+  // All of season 1 is discovered, and the second field is open.
+  void PrepareSeason2Open();
+
   void Start() { driver().Start(); }
   // Quits and starts again, at the first scene.
   void Restart();
   // Starts the game unless it is running, and goes through the start screen.
   void EnterField(Caller caller = Caller());
+
+  // Taps away whatever has opened by itself over the field.
+  void DismissPopups();
 
   void Wait(double seconds) { driver().Wait(seconds); }
   void WaitUntil(const std::function<bool()>& done, double seconds = 10, Caller caller = Caller());
