@@ -9,6 +9,8 @@ constexpr float kTitleHeight = 112;
 constexpr float kBodyTop = 82;  // Below the title, which hangs half over the card's top edge.
 constexpr Span kPriceColumn = Right(20, 250);
 constexpr Span kPriceHeight = Center(124);
+constexpr Lettering kPriceLettering = Outlined(35);
+constexpr Lettering kCoveredLettering = Plain(32, kPlum);
 
 Frame AddFrame(Node& canvas, std::string title, Skin skin, Place card, Place body) {
   Node& node = canvas.AddHiddenChild("Frame", Whole());
@@ -21,7 +23,7 @@ Frame AddFrame(Node& canvas, std::string title, Skin skin, Place card, Place bod
           Label(banner, std::move(title), Outlined(52).Unwrapped(), {Stretch(24), Stretch(6, 18)})};
 }
 
-Text& PriceLabel(Node& parent, Place place) { return Label(parent, "", Outlined(35), place); }
+Text& PriceLabel(Node& parent, Place place) { return Label(parent, "", kPriceLettering, place); }
 
 // Moves the price between the button, where it dips along, and the cover.
 class CoveredPrice : public Component {
@@ -33,12 +35,17 @@ class CoveredPrice : public Component {
   void Update() override {
     const bool covered = node().Find("Cover")->activeSelf();
     price_.node().place.x = covered ? Stretch(12) : Stretch(74, 10);
+    const Lettering lettering = covered ? kCoveredLettering : kPriceLettering;
+    price_.SetStyle(lettering.style);
+    if (covered != wasCovered_) price_.color = lettering.color;
+    wasCovered_ = covered;
     price_.node().position.y = button_.face->position.y;
   }
 
   // Both are below its own node.
   Text& price_;
   const Button& button_;
+  bool wasCovered_ = false;
 };
 
 }  // namespace
@@ -80,7 +87,7 @@ ShopRow AddShopRow(ScrollList& list, std::string picture, std::string currencyIc
   Node& tile = Plate(row, kTile, {Left(20, 166), Center(166)}).node();
   Image& image = Picture(tile, std::move(picture), {Stretch(20), Stretch(10, 34)});
   Text& level = Label(tile, "", Outlined(28), {Stretch(4), Bottom(2, 40)});
-  Text& text = Label(row, "", Plain(31).Aligned(Align::kStart), {Stretch(206, 282), Stretch(12)});
+  Text& text = Label(row, "", Plain(30).Aligned(Align::kStart), {Stretch(206, 282), Stretch(12)});
 
   Node& slot = row.AddChild("Buy", {kPriceColumn, kPriceHeight});
   Button& button = PushButton(slot, kLeafButton, Whole(), std::move(buy));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/shop_card.h"
 #include "scenes/kit/kit.h"
 
 // The larger shapes of the kit: what panels, popups and shop rows stand in.
@@ -41,10 +42,12 @@ struct ShopRow {
   Node& node;
   Image& picture;
   Text& level;
-  Text& text;  // The rules write its first line, the title, in "<size=45>".
+  Text& text;  // Written with ShopText.
   Button& button;
   Text& price;  // Stays readable over the cover, where it says that the top is reached.
   Node& cover;  // Hidden at first.
+
+  operator ShopCard() const { return {picture, level, text, price, cover}; }
 };
 ShopRow AddShopRow(ScrollList& list, std::string picture, std::string currencyIcon, Action buy);
 

@@ -25,6 +25,9 @@ void BuildMainScene(Node& root) {
   BuildFieldButtons(scene);
   BuildEgg(scene);
 
+  // The shops. Rows stand in the order they are added.
+  BuildShopPanel(scene);
+
   BuildLoadingCover(scene);
 
   // Last, so that on each of its frames everything above has had its own.

@@ -9,6 +9,16 @@
 
 namespace featherfield {
 
+// Where the upgrade shop's rows go.
+struct ShopPages {
+  using BySeason = std::array<Handle<ScrollList>, 2>;  // Each shows on its season's field only.
+
+  BySeason field;
+  BySeason helpers;
+  Handle<Node> scenery;
+  Handle<Node> golden;
+};
+
 // The main scene while it is being built: what its builders share. Nothing wakes until all of them
 // have run.
 struct MainScene {
@@ -26,6 +36,7 @@ struct MainScene {
 
   // By PANEL_NAME; empty where the game has no such panel.
   std::array<Handle<Node>, kPanelCount> panels;
+  ShopPages shop;
   // Where flying rewards land.
   Handle<Node> featherIcon;
   Handle<Node> diamondIcon;
@@ -62,6 +73,7 @@ void BuildFields(MainScene& scene);
 void BuildFoodButton(MainScene& scene);
 void BuildFieldButtons(MainScene& scene);
 void BuildEgg(MainScene& scene);
+void BuildShopPanel(MainScene& scene);
 void BuildLoadingCover(MainScene& scene);
 
 }  // namespace featherfield
