@@ -9,4 +9,7 @@ namespace featherfield {
 // The game's scenes, in the order of their build indexes.
 std::vector<SceneDefinition> GameScenes();
 
+void BuildLogoScene(Node& root);
+void BuildLoadingScene(Node& root);
+
 }  // namespace featherfield

@@ -28,6 +28,7 @@ class SaveNotice : public Component {
 }  // namespace
 
 void BuildSaveNotice(Node& parent) {
+  if (parent.Get<SaveNotice>()) return;
   SaveNotice& notice = parent.Add<SaveNotice>();
   Node& canvas = parent.AddCanvas("SaveNotice", kNoticeCanvas);
 

@@ -63,8 +63,8 @@ void Journey::Restart() {
 
 void Journey::EnterField(Caller caller) {
   if (!driver().IsRunning()) Start();
-  WaitUntil([this] { return CanTap("StartButton"); }, kLoadingSeconds, caller);
-  Tap("StartButton", caller);
+  WaitUntil([this] { return CanTap("OnStartButtonClick"); }, kLoadingSeconds, caller);
+  Tap("OnStartButtonClick", caller);
   WaitUntil([this] { return CanTap("Food_ButtonUp"); }, kLoadingSeconds, caller);
 }
 

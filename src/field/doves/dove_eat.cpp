@@ -19,6 +19,10 @@ constexpr float kWalkSeconds = 0.5f;
 constexpr float kLongestStep = 0.5f;
 constexpr Vec2 kAmountOffset{0, 0.4f};
 
+Vec2 NearestIn(Rect area, Vec2 point) {
+  return {std::clamp(point.x, area.min.x, area.max.x), std::clamp(point.y, area.min.y, area.max.y)};
+}
+
 }  // namespace
 
 void DoveEat::Basic_Initialize(Field_TYPE type) {
@@ -107,7 +111,8 @@ Routine DoveEat::autoMove() {
     const float dx = random().Float(-kLongestStep, kLongestStep);
     const float dy = random().Float(-kLongestStep, kLongestStep);
     node().scale = {dx > 0 ? -1.0f : 1.0f, 1};  // The pictures face left.
-    WalkTo(node().position + Vec2{dx, dy});
+    const Vec2 goal = node().position + Vec2{dx, dy};
+    WalkTo(pen ? NearestIn(*pen, goal) : goal);
   }
 }
 
@@ -116,8 +121,7 @@ Routine DoveEat::LineOutCheck() {
     co_await Seconds(1);
     // The bounds are read each time, since the window may have changed.
     const Vec2 at = node().position;
-    const Vec2 inside{std::clamp(at.x, data().posMin.x, data().pos.x),
-                      std::clamp(at.y, data().posMin.y, data().pos.y)};
+    const Vec2 inside = NearestIn(pen.value_or(Rect{data().posMin, data().pos}), at);
     if (inside != at && IsFreeToMove()) WalkTo(inside);
   }
 }

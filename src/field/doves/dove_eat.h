@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/game_component.h"
 #include "field/doves/dove.h"
@@ -21,6 +22,8 @@ class DoveEat : public GameComponent {
   bool isCupid = false;  // Flying to an automatic merge: nothing else may move or merge it.
   bool isTouch = false;  // In the player's hand.
   FloatingAmount coin;   // Only a field dove has one.
+  // Where a dove that is on no field keeps to, in its parent's measure.
+  std::optional<Rect> pen;
 
   void Basic_Initialize(Field_TYPE type);
   SEASON Basic_season() const { return SeasonOf(nameNum); }

@@ -24,6 +24,7 @@ void BuildMainScene(Node& root) {
   BuildFoodButton(scene);
   BuildFieldButtons(scene);
   BuildEgg(scene);
+  BuildFeeder(scene);
 
   // The shops. Rows stand in the order they are added.
   BuildShopPanel(scene);

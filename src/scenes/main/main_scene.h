@@ -74,6 +74,7 @@ void BuildFoodButton(MainScene& scene);
 void BuildFieldButtons(MainScene& scene);
 void BuildEgg(MainScene& scene);
 void BuildShopPanel(MainScene& scene);
+void BuildFeeder(MainScene& scene);
 void BuildLoadingCover(MainScene& scene);
 
 }  // namespace featherfield

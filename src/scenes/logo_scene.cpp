@@ -1,0 +1,36 @@
+#include "core/app/data_manager.h"
+#include "core/tables/resources_manager.h"
+#include "core/timeline/title_scene.h"
+#include "scenes/game_scenes.h"
+#include "scenes/kit/kit.h"
+#include "scenes/unbuilt_features.h"
+
+namespace featherfield {
+namespace {
+
+void BuildLifetimeObject(Node& root) {
+  Node& node = root.AddChild("DataManager");
+  DataManager& lifetime = node.Add<DataManager>();
+  lifetime.RM = node.Add<ResourcesManager>();
+  StandInForUnbuilt(lifetime);
+}
+
+// The language is not known until the lifetime object has woken.
+class LogoName : public Component {
+  void Awake() override { node().Get<Text>()->SetText(Localize("Featherfield")); }
+};
+
+}  // namespace
+
+void BuildLogoScene(Node& root) {
+  BuildLifetimeObject(root);
+
+  Node& canvas = root.AddCanvas("Canvas", kFieldCanvas);
+  Solid(canvas, kCream);
+  TitleScene& logo = canvas.Add<TitleScene>();
+  logo.logoImage = Picture(canvas, "title/logo", {Center(460), Center(460, -110)});
+  logo.logoText = Label(canvas, "", Plain(84, kPlum), {Stretch(60), Center(120, 250)});
+  logo.logoText->node().Add<LogoName>();
+}
+
+}  // namespace featherfield
