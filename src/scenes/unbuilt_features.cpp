@@ -37,6 +37,14 @@ struct NoBook : Component, DiscoveryBook {
   void DogamSet(int) override {}
 };
 
+// With no pages to wait for, the loading cover drops as soon as the hub is running.
+struct NoBookToWaitFor : GameComponent {
+  void Awake() override {
+    bus().Basic_SetEvent<MUTANT_DOVE___BASIC__IS_INITIAL>(
+        *this, [this] { return PF().Basic_updatePhase == UPDATE_PHASE::UPDATE; });
+  }
+};
+
 struct NoRepeatQuest : Component, RepeatQuestProgress {
   void UpdateRepeatQuestValue(RepeatQuestType, int) override {}
   void LoadRepeatQuest() override {}
@@ -80,6 +88,7 @@ void StandInForUnbuilt(Prefs& hub) {
   hub.TP = node.Add<NoTrophies>();
 
   hub.book = hub.MD = node.Add<NoBook>();
+  node.Add<NoBookToWaitFor>();
 
   NoAdverts& adverts = node.Add<NoAdverts>();
   hub.AD = adverts;

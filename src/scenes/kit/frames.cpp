@@ -1,6 +1,9 @@
 #include "scenes/kit/frames.h"
 
+#include <string_view>
 #include <utility>
+
+#include "shell/pop_up.h"
 
 namespace featherfield {
 namespace {
@@ -21,6 +24,11 @@ Frame AddFrame(Node& canvas, std::string title, Skin skin, Place card, Place bod
   Node& banner = Plate(plate, kCoralButton, {Center(560), At(0, kTitleHeight)}).node();
   return {node, plate, inside,
           Label(banner, std::move(title), Outlined(52).Unwrapped(), {Stretch(24), Stretch(6, 18)})};
+}
+
+void LeaveBy(const Frame& dialog, const Action& action) {
+  auto* popup = dialog.node.Get<PopUp>();
+  if (popup && action.call && popup->onBack.Name().empty()) popup->onBack.Add(action);
 }
 
 Text& PriceLabel(Node& parent, Place place) { return Label(parent, "", kPriceLettering, place); }
@@ -59,18 +67,25 @@ Frame Sheet(Node& canvas, std::string title) {
 
 Frame Dialog(Node& canvas, std::string title, float bodyHeight) {
   constexpr float kMargin = 40;
-  return AddFrame(canvas, std::move(title), kSheet, Centered(900, kBodyTop + bodyHeight + kMargin),
-                  {Stretch(kMargin), Stretch(kBodyTop, kMargin)});
+  const Frame dialog =
+      AddFrame(canvas, std::move(title), kSheet, Centered(900, kBodyTop + bodyHeight + kMargin),
+               {Stretch(kMargin), Stretch(kBodyTop, kMargin)});
+  dialog.node.Add<PopUp>(dialog.card);
+  return dialog;
 }
 
 Button& DialogButton(const Frame& dialog, int index, int count, Skin skin, std::string text,
                      Action action) {
+  if (index == 0 && std::string_view(skin.picture) == kCreamButton.picture) {
+    LeaveBy(dialog, action);
+  }
   return TextButton(dialog.body, skin, std::move(text),
                     {count == 1 ? Center(440) : Cell(index, count, 24), Bottom(0, 124)},
                     std::move(action));
 }
 
 Button& CloseButton(const Frame& dialog, Action action) {
+  LeaveBy(dialog, action);
   return RoundButton(dialog.card, "icons/close", {Right(-24, kButtonSize), Top(-36, kButtonSize)},
                      std::move(action));
 }

@@ -21,7 +21,8 @@ struct Frame {
 
 // A panel that fills the screen between the counters and the tab bar.
 Frame Sheet(Node& canvas, std::string title);
-// A popup in the middle of the screen, with a body of that height and about 820 wide.
+// A popup in the middle of the screen, with a body of that height and about 820 wide. It grows
+// when shown. Its cross, or a cream first button, is its way out, which the back key takes too.
 Frame Dialog(Node& canvas, std::string title, float bodyHeight);
 
 // One of `count` buttons along the bottom of a dialog's body.

@@ -23,12 +23,18 @@ void BuildMainScene(Node& root) {
   BuildCounters(scene);
   BuildFoodButton(scene);
   BuildFieldButtons(scene);
+  BuildNavigation(scene);
+  BuildOptionSwitches(scene);
   BuildEgg(scene);
   BuildFeeder(scene);
 
   // The shops. Rows stand in the order they are added.
   BuildShopPanel(scene);
 
+  // Every panel has been added by now.
+  BuildExitPopups(scene);
+  FinishNavigation(scene);
+  BuildFieldSlide(scene);
   BuildLoadingCover(scene);
 
   // Last, so that on each of its frames everything above has had its own.

@@ -19,6 +19,21 @@ struct ShopPages {
   Handle<Node> golden;
 };
 
+// Columns for the rows of buttons at the top right.
+constexpr Span ButtonColumn(int fromRight) {
+  return Right(24 + 110 * static_cast<float>(fromRight), kButtonSize);
+}
+// The field's switches: wandering, merging, the feeder and the automatic exchange.
+constexpr Place SwitchPlace(int fromRight) {
+  return {ButtonColumn(fromRight), Top(246, kButtonSize)};
+}
+
+// A tab or a top button. It is shown only if the scene has its panel.
+struct PanelTab {
+  Handle<Button> button;
+  Handle<Node> mark;  // The red dot, for the panel's owner to show.
+};
+
 // The main scene while it is being built: what its builders share. Nothing wakes until all of them
 // have run.
 struct MainScene {
@@ -37,6 +52,7 @@ struct MainScene {
   // By PANEL_NAME; empty where the game has no such panel.
   std::array<Handle<Node>, kPanelCount> panels;
   ShopPages shop;
+  std::array<PanelTab, kPanelCount> tabs;
   // Where flying rewards land.
   Handle<Node> featherIcon;
   Handle<Node> diamondIcon;
@@ -55,6 +71,7 @@ struct MainScene {
 
   std::string Term(std::string_view term) const { return featherfield::Term(root, term); }
   Handle<Node>& Panel(PANEL_NAME name) { return panels.at(static_cast<std::size_t>(name)); }
+  const PanelTab& TabOf(PANEL_NAME name) const { return tabs.at(static_cast<std::size_t>(name)); }
   // Hidden, and entered under its name.
   Frame AddPanel(PANEL_NAME name, std::string_view titleTerm);
   Frame AddPopup(PANEL_NAME name, std::string_view titleTerm, float bodyHeight);
@@ -72,9 +89,14 @@ void BuildCounters(MainScene& scene);
 void BuildFields(MainScene& scene);
 void BuildFoodButton(MainScene& scene);
 void BuildFieldButtons(MainScene& scene);
+void BuildNavigation(MainScene& scene);
+void BuildOptionSwitches(MainScene& scene);
 void BuildEgg(MainScene& scene);
 void BuildShopPanel(MainScene& scene);
 void BuildFeeder(MainScene& scene);
+void BuildExitPopups(MainScene& scene);
+void FinishNavigation(MainScene& scene);
+void BuildFieldSlide(MainScene& scene);
 void BuildLoadingCover(MainScene& scene);
 
 }  // namespace featherfield

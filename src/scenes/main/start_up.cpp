@@ -11,6 +11,7 @@
 #include "field/last_dove_to_gold.h"
 #include "field/mutant_ability_table.h"
 #include "platform/services/device.h"
+#include "shell/option_switches.h"
 
 namespace featherfield {
 
@@ -45,9 +46,7 @@ void StartUp::Basic_UpdateAwake() {
 void StartUp::Basic_UpdateStart() {
   Prefs& hub = PF();
   hub.nowDoveCount = std::clamp(store().Get(kHighestDove), 0, RM().LastDoveNumber());
-  hub.isMoveOnOff = store().Get(kWanderingOn);
-  hub.isPlusOnOff = store().Get(kMergingOn);
-  hub.isFoodAutoOnOff = store().Get(kFeederOn);
+  Instance<OptionSwitches>()->Load();
   Instance<MutantAbilityTable>()->GiveFirstMutantIfDue();
 
   // Before the doves, whose first rest is as long as these say.
