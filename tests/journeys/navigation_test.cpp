@@ -1,0 +1,204 @@
+#include <utility>
+
+#include "core/app/data_manager.h"
+#include "field/egg/egg.h"
+#include "scenes/kit/frames.h"
+#include "shell/contents_tabs.h"
+#include "shell/exit_popups.h"
+#include "shell/panels.h"
+#include "support/journey.h"
+
+namespace featherfield {
+namespace {
+
+using enum PANEL_NAME;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Navigation : public Journey {
+ protected:
+  Navigation() { PrepareReturningPlayer(); }
+
+  Panels& panels() { return *runtime().Instance<Panels>(); }
+  bool ExitOneShows() { return runtime().Instance<ExitPopups>()->ExitOne->activeSelf(); }
+
+  std::vector<PANEL_NAME> Open() {
+    std::vector<PANEL_NAME> open;
+    for (int i = 0; i < kPanelCount; ++i) {
+      const auto name = static_cast<PANEL_NAME>(i);
+      if (panels().Panel_GetIsOpen(name)) open.push_back(name);
+    }
+    return open;
+  }
+  // So that the rules are tried apart from what the panels hold.
+  void UseEmptyPanels() {
+    for (int i = 0; i < static_cast<int>(BACK_ARROW); ++i) {
+      panels().Panel_panels.at(i) = hub().node().AddHiddenChild("Panel");
+    }
+  }
+};
+
+TEST_F(Navigation, APanelClosesByItsTabTheArrowAndTheBackKey) {
+  EnterField();
+  const Image& tab = *panels().BtnArr[static_cast<std::size_t>(ITEM)];
+  const std::function<void()> ways[] = {[&] { Tap("ItemActivePanel"); },
+                                        [&] { Tap("Panel_BackArrowBtn"); }, [&] { Back(); }};
+  for (const auto& close : ways) {
+    Tap("ItemActivePanel");
+    Wait(0.3);
+    EXPECT_THAT(Open(), ElementsAre(ITEM, BACK_ARROW));
+    EXPECT_FALSE(hub().isPanel);
+    EXPECT_EQ(tab.color, kChosenTab);
+
+    close();
+    Wait(0.3);
+    EXPECT_THAT(Open(), ElementsAre(ON_OFF__BTNS));
+    EXPECT_TRUE(hub().isPanel);
+    EXPECT_EQ(tab.color, kWhite);
+    EXPECT_FALSE(ExitOneShows());
+  }
+}
+
+TEST_F(Navigation, TabsNeverStackButTheMutantSummaryDoes) {
+  EnterField();
+  UseEmptyPanels();
+  const std::tuple<void (Panels::*)(), PANEL_NAME, PANEL_NAME> tabs[] = {
+      {&Panels::DovebuyActivePanel, DOVE_BUY, BACK_ARROW},
+      {&Panels::SettingActivePanel, SETTING, ON_OFF__BTNS},
+      {&Panels::TrophyActivePanel, TROPHY, BACK_ARROW},
+      {&Panels::BurningAcativePanel, POP_UP__BURNING, ON_OFF__BTNS},
+      {&Panels::QuestActivePanel, QUEST, BACK_ARROW},
+      {&Panels::DiaMarketActivePanel, DIA_MARKET, BACK_ARROW},
+      {&Panels::CloudActivePanel, CLOUD_PANEL, BACK_ARROW},
+      {&Panels::DogamActivePanel, DOGAM, BACK_ARROW}};
+  for (const auto& [press, panel, companion] : tabs) {
+    (panels().*press)();
+    EXPECT_THAT(Open(), ElementsAre(panel, companion));
+  }
+  panels().MutantSummaryAcativePanel();
+  panels().Panel_CloseBtn("DOGAM ");
+  EXPECT_THAT(Open(), ElementsAre(DOGAM, POP_UP__MUTANT_SUMMARY, BACK_ARROW));
+  panels().Panel_CloseBtn("POP_UP__MUTANT_SUMMARY");
+  EXPECT_THAT(Open(), ElementsAre(DOGAM, BACK_ARROW));
+}
+
+TEST_F(Navigation, EachPromptClosesItself) {
+  EnterField();
+  UseEmptyPanels();
+  for (const auto& [close, prompt] : {std::pair{&Panels::ReviewPanelActiveFalse, POP_UP__REVIEW},
+                                      {&Panels::GlimmorPanelActiveFalse, POP_UP__GLIMMOR},
+                                      {&Panels::FaceBookPanelActiveFalse, POP_UP__FACE_BOOK}}) {
+    panels().SetShown(prompt, true);
+    hub().isPanel = false;
+    (panels().*close)();
+    EXPECT_THAT(Open(), ElementsAre(ON_OFF__BTNS));
+    EXPECT_TRUE(hub().isPanel);
+  }
+}
+
+TEST_F(Navigation, TheGamesTabOpensTheShownSeasonAtItsFirstPage) {
+  EnterField();
+  UseEmptyPanels();
+  ContentsTabs& tabs = *runtime().Instance<ContentsTabs>();
+  auto& pages = tabs.ContentsSeason2_datas = {};
+  for (int i = 0; i < 2; ++i) {
+    pages.push_back({Picture(hub().node(), ""), hub().node().AddChild("Page")});
+  }
+  tabs.ContentsSeason2_Active(1);
+
+  panels().ContentsActivePanel();
+  EXPECT_THAT(Open(), ElementsAre(CONTENTS_SEASON1, BACK_ARROW));
+  bus().Basic_GetEvent<FIELD_MANAGER___BASIC__ACTIVE_FIELD>(SEASON::_2);
+  panels().ContentsActivePanel();
+  Wait(0.3);
+  EXPECT_THAT(Open(), ElementsAre(CONTENTS_SEASON2, BACK_ARROW));
+  EXPECT_TRUE(pages[0].Basic_panel->activeSelf());
+  EXPECT_FALSE(pages[1].Basic_panel->activeSelf());
+  EXPECT_EQ(pages[0].Basic_btnImg->color, kChosenTab);
+  EXPECT_NE(pages[1].Basic_btnImg->color, kChosenTab);
+}
+
+TEST_F(Navigation, TutorialsHoldBackTheCloudPopupsAndTheBackKey) {
+  EnterField();
+  UseEmptyPanels();
+  panels().TutoCanvas = hub().node().AddChild("Tutorial");
+  panels().CloudActivePanel();
+  EXPECT_THAT(Open(), ElementsAre(ON_OFF__BTNS));
+  Tap("OnAnyButtonClick");
+
+  bus().Basic_SetEvent<TUTORIAL___SEASON2__GET_IS_ON>(hub(), [] { return true; });
+  bus().Basic_GetEvent<PANELS___PANEL__ALL_PANEL_ACTIVE_FALSE>();
+  bus().Basic_GetEvent<PANELS___PANEL__ACTIVE_PANEL>(POP_UP__BACKGROUND_SELECT);
+  EXPECT_THAT(Open(), IsEmpty());
+  bus().Basic_GetEvent<PANELS___PANEL__ACTIVE_PANEL>(GIFT);
+  Back();
+  EXPECT_THAT(Open(), ElementsAre(GIFT));
+}
+
+TEST_F(Navigation, TheBackKeyOnTheFieldAsksBeforeQuitting) {
+  EnterField();
+  Back();
+  Back();
+  EXPECT_TRUE(ExitOneShows());
+  Tap("Panel_BackArrowBtn");
+  EXPECT_FALSE(ExitOneShows());
+
+  runtime().Instance<DataManager>()->sl = Language::kKorean;
+  Back();
+  EXPECT_THAT(Open(), ElementsAre(POP_UP__EXIT2, ON_OFF__BTNS));
+  Back();
+  EXPECT_THAT(Open(), ElementsAre(ON_OFF__BTNS));
+  Back();
+  Tap("GameExitBtn");
+  EXPECT_FALSE(driver().IsRunning());
+}
+
+TEST_F(Navigation, TheBackKeyDeclinesTheEggsOfferAndLeavesThePanelUnderIt) {
+  EnterField();
+  Tap("ItemActivePanel");
+  Node& offer = *hub().EG->popup;
+  offer.SetActive(true);
+  Back();
+  EXPECT_FALSE(offer.activeSelf());
+  EXPECT_THAT(Open(), ElementsAre(ITEM, BACK_ARROW));
+}
+
+TEST_F(Navigation, APopupsCardGrowsEachTimeWhileItsListCannotGlide) {
+  EnterField();
+  const Frame popup = Dialog(*runtime().Instance<ExitPopups>()->ExitOne->parent(), "", 400);
+  const ScrollList& list = List(popup.body, Whole());
+  for (int shown = 0; shown < 2; ++shown) {
+    popup.node.SetActive(true);
+    Wait(0.05);
+    EXPECT_LT(popup.card.scale.x, 0.8f);
+    EXPECT_FALSE(list.inertia);
+    EXPECT_FALSE(CanTap("ItemActivePanel"));
+    Wait(0.25);
+    EXPECT_EQ(popup.card.scale.x, 1);
+    EXPECT_TRUE(list.inertia);
+    popup.node.SetActive(false);
+    Wait(0.3);
+  }
+}
+
+TEST_F(Navigation, TheSlideBlocksOnlyWhatItCoversAndAlwaysEnds) {
+  EnterField();
+  runtime().timeScale = 0;
+  for (const bool isRight : {true, false}) {
+    bus().Basic_GetEvent<PANELS___CHANGE_SCENE_SETTING>(!isRight);
+    Wait(0.5);
+    bus().Basic_GetEvent<PANELS___CHANGE_SCENE_SETTING>(isRight);
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("ItemActivePanel"));
+    EXPECT_FALSE(CanTap("Panel_MoveOnOff"));
+    Wait(0.5);
+    EXPECT_EQ(CanTap("ItemActivePanel"), isRight);
+    EXPECT_EQ(CanTap("Panel_MoveOnOff"), !isRight);
+    Wait(0.55);
+    EXPECT_TRUE(CanTap("ItemActivePanel"));
+    EXPECT_TRUE(CanTap("Panel_MoveOnOff"));
+  }
+}
+
+}  // namespace
+}  // namespace featherfield
