@@ -98,6 +98,10 @@ void DataManager::LoadScene(SceneIndex scene) {
 }
 
 void DataManager::Restart() {
+  // The scene goes along with this object, not after it: its threads read isGameScene until then.
+  for (const auto& other : runtime().root().children()) {
+    if (!other->keptAcrossScenes()) other->Destroy();
+  }
   node().Destroy();
   LoadScene(kLogoScene);
 }

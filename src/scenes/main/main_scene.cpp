@@ -30,6 +30,7 @@ void BuildMainScene(Node& root) {
 
   // The shops. Rows stand in the order they are added.
   BuildShopPanel(scene);
+  BuildSeason2Creatures(scene);
 
   // Every panel has been added by now.
   BuildExitPopups(scene);

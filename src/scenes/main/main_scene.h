@@ -97,6 +97,7 @@ void BuildFeeder(MainScene& scene);
 void BuildExitPopups(MainScene& scene);
 void FinishNavigation(MainScene& scene);
 void BuildFieldSlide(MainScene& scene);
+void BuildSeason2Creatures(MainScene& scene);
 void BuildLoadingCover(MainScene& scene);
 
 }  // namespace featherfield
