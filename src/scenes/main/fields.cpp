@@ -1,6 +1,8 @@
 #include "core/tables/background_data.h"
 #include "field/doves/dove_move.h"
+#include "field/doves/pair_merger.h"
 #include "field/field_manager.h"
+#include "scenes/main/field_edge.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/world/dove_look.h"
 #include "scenes/world/particles.h"
@@ -46,6 +48,8 @@ void BuildFields(MainScene& scene) {
   move.fire = BuildFire;
   move.positions = scene.Add<DovePositions>();
   scene.hub.DM = move;
+  scene.Add<PairMerger>().HeartPos = BuildHeart;
+  scene.Add<FieldEdge>();
 }
 
 }  // namespace featherfield

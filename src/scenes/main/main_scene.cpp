@@ -1,6 +1,8 @@
 #include "scenes/main/main_scene.h"
 
 #include "core/app/game_manager.h"
+#include "field/burning/burning.h"
+#include "field/creatures/cupid_rabbit.h"
 #include "field/field_manager.h"
 #include "field/last_dove_to_gold.h"
 #include "field/mutant_ability_table.h"
@@ -31,8 +33,12 @@ void BuildMainScene(Node& root) {
   // The shops. Rows stand in the order they are added.
   BuildShopPanel(scene);
   BuildSeason2Creatures(scene);
+  BuildCreatures(scene);
+  BuildBurning(scene);
 
   // Every panel has been added by now.
+  scene.Get<CupidRabbit>().FBPanel = scene.Get<Burning>().FBP =
+      scene.Panel(PANEL_NAME::CLOUD_PANEL);
   BuildExitPopups(scene);
   FinishNavigation(scene);
   BuildFieldSlide(scene);

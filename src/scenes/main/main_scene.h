@@ -98,6 +98,8 @@ void BuildExitPopups(MainScene& scene);
 void FinishNavigation(MainScene& scene);
 void BuildFieldSlide(MainScene& scene);
 void BuildSeason2Creatures(MainScene& scene);
+void BuildCreatures(MainScene& scene);
+void BuildBurning(MainScene& scene);
 void BuildLoadingCover(MainScene& scene);
 
 }  // namespace featherfield

@@ -6,6 +6,10 @@
 #include "core/hub/pending_reward.h"
 #include "core/hub/prefs.h"
 #include "core/tables/resources_manager.h"
+#include "field/burning/burning.h"
+#include "field/creatures/cupid_rabbit.h"
+#include "field/creatures/dj_beaver.h"
+#include "field/creatures/mimic_chest.h"
 #include "field/egg/egg.h"
 #include "field/food/food.h"
 #include "field/last_dove_to_gold.h"
@@ -64,6 +68,10 @@ void StartUp::Basic_UpdateStart() {
   hub.RevealSecondText();
 
   hub.EG->StartEgg();
+  Instance<CupidRabbit>()->StartCupid();
+  Instance<MimicChest>()->StartMimic();
+  Instance<DjBeaver>()->StartBeaver();
+  Instance<Burning>()->StartBurning();
 }
 
 void StartUp::GiveFirstFood() {

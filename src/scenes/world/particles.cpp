@@ -47,4 +47,14 @@ Node& BuildFire(Node& parent) {
   return burst;
 }
 
+Node& BuildHeart(Node& parent) {
+  Node& spot = parent.AddChild("Heart");
+  Node& heart = spot.AddChild("Picture");
+  heart.Add<Sprite>("effects/heart", kParticleOrder);
+  heart.position.y = 0.75f;
+  heart.scale = {};
+  heart.Animate().ScaleTo(1, 0.2f, Ease::kOutBack).ScaleTo(0.8f, 0.3f).ScaleTo(1.1f, 0.3f);
+  return spot;
+}
+
 }  // namespace featherfield

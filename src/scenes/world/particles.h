@@ -9,5 +9,7 @@ namespace featherfield {
 
 Node& BuildSmoke(Node& parent);
 Node& BuildFire(Node& parent);
+// It swells over the spot where two doves are about to meet, and then holds still.
+Node& BuildHeart(Node& parent);
 
 }  // namespace featherfield
