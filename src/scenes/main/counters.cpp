@@ -1,3 +1,4 @@
+#include "core/hub/dia_get.h"
 #include "core/tables/dove_data.h"
 #include "scenes/main/main_scene.h"
 
@@ -20,6 +21,13 @@ void BuildWarningLine(MainScene& scene) {
   warning.opacity = 0;
   scene.hub.warning = warning;
   scene.hub.warningText = Label(warning, "", Plain(40, kWhite), {Stretch(36), Stretch(10)});
+}
+
+void BuildDiamondFlight(MainScene& scene) {
+  DiamondFlight& flight = scene.Add<DiamondFlight>();
+  flight.dia = Picture(scene.effectCanvas, "icons/diamond", Centered(96, 96)).node();
+  flight.dia->SetActive(false);
+  flight.diaFinishPos = scene.diamondIcon;
 }
 
 }  // namespace
@@ -48,6 +56,7 @@ void BuildCounters(MainScene& scene) {
   scene.hub.secondText->node().SetActive(false);
 
   BuildWarningLine(scene);
+  BuildDiamondFlight(scene);
 }
 
 }  // namespace featherfield
