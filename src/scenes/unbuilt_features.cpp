@@ -11,14 +11,6 @@ struct NoDoveShop : Component, DoveShop {
   void DoveBuyTextAll() override {}
 };
 
-struct NoSeason2Shop : Component, Season2Shop {
-  void LevelSetting() override {}
-};
-
-struct NoGoldShop : Component, FinalDoveCounter {
-  void LastDoveCount() override {}
-};
-
 struct NoBackgroundRewards : Component, BackgroundRewards {
   void Background_BackroundCheck(std::string_view) override {}
 };
@@ -78,10 +70,6 @@ void StandInForUnbuilt(DataManager& lifetime) {
 void StandInForUnbuilt(Prefs& hub) {
   Node& node = hub.node();
   hub.DB = node.Add<NoDoveShop>();
-
-  hub.IT = node.Add<NoSeason2Shop>();
-
-  hub.GI = node.Add<NoGoldShop>();
 
   hub.backgroundRewards = node.Add<NoBackgroundRewards>();
 

@@ -62,6 +62,7 @@ void BuildFoodButton(MainScene& scene) {
 
   Season2Food& golden = scene.Add<Season2Food>();
   const BigButton season2 = AddBigButton(scene, SEASON::_2, "icons/gold_feather");
+  scene.season2FoodText = season2.text;
   season2.button.onClick.Add(BIND(golden, Food_Season2FoodThrow));
 }
 

@@ -35,6 +35,8 @@ void BuildMainScene(Node& root) {
   BuildSeason2Creatures(scene);
   BuildCreatures(scene);
   BuildBurning(scene);
+  BuildSeason2ItemRows(scene);
+  BuildGoldenPage(scene);
 
   // Every panel has been added by now.
   scene.Get<CupidRabbit>().FBPanel = scene.Get<Burning>().FBP =

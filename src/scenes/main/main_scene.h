@@ -52,6 +52,7 @@ struct MainScene {
   // By PANEL_NAME; empty where the game has no such panel.
   std::array<Handle<Node>, kPanelCount> panels;
   ShopPages shop;
+  Handle<Text> season2FoodText;
   std::array<PanelTab, kPanelCount> tabs;
   // Where flying rewards land.
   Handle<Node> featherIcon;
@@ -93,6 +94,8 @@ void BuildNavigation(MainScene& scene);
 void BuildOptionSwitches(MainScene& scene);
 void BuildEgg(MainScene& scene);
 void BuildShopPanel(MainScene& scene);
+void BuildSeason2ItemRows(MainScene& scene);
+void BuildGoldenPage(MainScene& scene);
 void BuildFeeder(MainScene& scene);
 void BuildExitPopups(MainScene& scene);
 void FinishNavigation(MainScene& scene);

@@ -15,6 +15,21 @@ OptionSwitches::Look AddSwitch(Node& parent, int fromRight, std::string on, std:
   return {*button.face->child(0).Get<Image>(), {std::move(on), std::move(off)}, PlateOf(button)};
 }
 
+// Moves a switch up into its neighbour's place while that one is hidden.
+class CloseGap : public Component {
+ public:
+  CloseGap(Handle<Node> neighbour, int neighbourFromRight)
+      : neighbour_(neighbour), neighbourFromRight_(neighbourFromRight) {}
+
+ private:
+  void Update() override {
+    node().place = SwitchPlace(neighbourFromRight_ + (neighbour_->activeInHierarchy() ? 1 : 0));
+  }
+
+  Handle<Node> neighbour_;
+  int neighbourFromRight_;
+};
+
 // A picture over a few lines, with room for buttons below.
 Frame AddNote(MainScene& scene, PANEL_NAME name, std::string_view titleTerm, std::string picture,
               std::string_view textTerm) {
@@ -70,6 +85,14 @@ void BuildOptionSwitches(MainScene& scene) {
   switches.foodAutoOnOff = AddSwitch(*switches.foodAutoButton, 2, "icons/feeder",
                                      "icons/feeder_off", BIND(switches, FoodAutoOnOff));
   switches.foodAutoOnOff.back = {};
+
+  LastDoveToGold& autoExchange = scene.Get<LastDoveToGold>();
+  const Button& exchange = RoundButton(row, "icons/gold_feather", SwitchPlace(3),
+                                       BIND(popups, Panel_AutoLastDoveToGold));
+  Picture(*exchange.face, "icons/swap", {Right(-4, 50), Bottom(0, 50)});
+  exchange.node().Add<CloseGap>(switches.foodAutoButton, 2);
+  autoExchange.LastDoveToGold_btn = exchange.node();
+  autoExchange.LastDoveToGold_back = PlateOf(exchange);
 }
 
 }  // namespace featherfield

@@ -16,6 +16,8 @@
 #include "field/mutant_ability_table.h"
 #include "platform/services/device.h"
 #include "shell/option_switches.h"
+#include "shop/golden/gold_item.h"
+#include "shop/season2_items.h"
 
 namespace featherfield {
 
@@ -44,6 +46,8 @@ void StartUp::Update() {
 void StartUp::Basic_UpdateAwake() {
   runtime().services().device.KeepScreenAwake();
   bus().Basic_GetEvent<RESOURCES___DOVE__GPGS_MUTANT>();
+  Instance<GoldItem>()->StartShop();
+  Instance<Season2Items>()->Season2Item_Start();
 }
 
 // The second frame: the field comes back from the save, and its timers set off.
