@@ -9,6 +9,8 @@ namespace featherfield {
 namespace {
 
 void BuildLifetimeObject(Node& root) {
+  // The services of a second one would take the first one's place, and then die with their copy.
+  if (root.runtime().Instance<DataManager>()) return;
   Node& node = root.AddChild("DataManager");
   DataManager& lifetime = node.Add<DataManager>();
   lifetime.RM = node.Add<ResourcesManager>();

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "core/app/scene_index.h"
 #include "core/save_keys.h"
 #include "core/season.h"
 #include "platform/widgets/scroll_list.h"
@@ -33,7 +34,7 @@ Driver& Journey::driver() {
 }
 
 void Journey::PrepareReturningPlayer() {
-  constexpr int kPastEveryTutorial = 100;
+  constexpr int kPastEveryTutorial = 31;
   store().Set(kFirstConnect, -1);
   store().Set(kTutorialStep, kPastEveryTutorial);
   store().Set(kMutantFound(1), true);
@@ -61,10 +62,15 @@ void Journey::Restart() {
   driver().Start();
 }
 
-void Journey::EnterField(Caller caller) {
+void Journey::LoadMainScene(Caller caller) {
   if (!driver().IsRunning()) Start();
   WaitUntil([this] { return CanTap("OnStartButtonClick"); }, kLoadingSeconds, caller);
   Tap("OnStartButtonClick", caller);
+  WaitUntil([this] { return runtime().SceneIndex() == kMainScene; }, kLoadingSeconds, caller);
+}
+
+void Journey::EnterField(Caller caller) {
+  LoadMainScene(caller);
   WaitUntil([this] { return CanTap("Food_ButtonUp"); }, kLoadingSeconds, caller);
 }
 

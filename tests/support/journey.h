@@ -59,6 +59,8 @@ class Journey : public testing::Test {
   void Restart();
   // Starts the game unless it is running, and goes through the start screen.
   void EnterField(Caller caller = Caller());
+  // The same, but only as far as the main scene's first, covered, frame.
+  void LoadMainScene(Caller caller = Caller());
 
   // Taps away whatever has opened by itself over the field.
   void DismissPopups();

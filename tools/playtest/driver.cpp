@@ -20,9 +20,11 @@ class Driver::Save final : public SaveFile {
 
   SaveStore& store() { return store_; }
   void CutOff() { cutOff_ = true; }
+  void SetDiskFull(bool full) { diskFull_ = full; }
 
   StringMap<SaveValue> ReadAll() override { return file_.ReadAll(); }
   std::optional<std::string> Commit(const SaveChanges& changes) override {
+    if (diskFull_) return "the disk is full";
     return cutOff_ ? std::nullopt : file_.Commit(changes);
   }
   SaveRecovery Recovery() const override { return file_.Recovery(); }
@@ -30,6 +32,7 @@ class Driver::Save final : public SaveFile {
  private:
   SqliteSaveFile file_;
   bool cutOff_ = false;
+  bool diskFull_ = false;
   SaveStore store_;
 };
 
@@ -93,6 +96,11 @@ void Driver::Kill() {
   save_.reset();
   fingers_.clear();
   audio_.StopMusic();
+}
+
+void Driver::SetDiskFull(bool full) {
+  run();
+  save_->SetDiskFull(full);
 }
 
 void Driver::Frame() {

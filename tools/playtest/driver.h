@@ -47,6 +47,8 @@ class Driver {
   void Quit();
   // Ends the run as killing the process would: nothing uncommitted reaches the file.
   void Kill();
+  // While it is, every commit of this run fails.
+  void SetDiskFull(bool full);
   // False also once the game has quit of its own accord.
   bool IsRunning() const { return run_ != nullptr; }
 

@@ -14,12 +14,6 @@ constexpr double kEdgeLayoutDelay = 0.1;
 
 void DataManager::Awake() {
   runtime().targetFrameRate = 60;
-  if (Instance<DataManager>()) {
-    // The logo scene was entered again without a restart. Hidden, this copy never touches a thing.
-    node().SetActive(false);
-    node().Destroy();
-    return;
-  }
   Instance<DataManager>() = this;
   node().KeepAcrossScenes();
 

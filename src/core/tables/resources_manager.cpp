@@ -46,8 +46,9 @@ void ResourcesManager::ReadDoves() {
   }
 
   bus().Basic_SetEvent<RESOURCES___DOVE__GET_DATA_COUNT>(*this, [] { return MAX_DOVE_COUNT; });
-  bus().Basic_SetEvent<RESOURCES___DOVE__GET_SEASON2_DATA>(
-      *this, [this](int index) { return EntryOrNull(Dove_datas, MAX_DOVE_COUNT + index); });
+  bus().Basic_SetEvent<RESOURCES___DOVE__GET_SEASON2_DATA>(*this, [this](int index) {
+    return index < 0 ? nullptr : EntryOrNull(Dove_datas, MAX_DOVE_COUNT + index);
+  });
   bus().Basic_SetEvent<RESOURCES___DOVE__GET_SEASON2_DATA_COUNT>(
       *this, [this] { return LastDoveNumber() - MAX_DOVE_COUNT; });
   bus().Basic_SetEvent<RESOURCES___DOVE__GPGS_MUTANT>(*this, [this] { ApplyMutantAbilities(); });

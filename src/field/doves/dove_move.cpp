@@ -93,6 +93,8 @@ void DoveMove::RemoveDove(Node& dove) {
 }
 
 void DoveMove::DoveFusion(Node& first, Node& second) {
+  // A dove that has just left is here until the frame ends, and must not be spent twice.
+  if (&first == &second || first.IsBeingDestroyed() || second.IsBeingDestroyed()) return;
   const int level = NameCut(first.name);
   const Vec2 where = first.WorldPosition();
   RemoveDove(first);

@@ -20,9 +20,20 @@
 #include "shop/season2_items.h"
 
 namespace featherfield {
+namespace {
+
+// Nothing in the game lends, so a debt can only be damage.
+template <typename T>
+void ForgiveDebt(SaveStore& store, const SaveKey<T>& balance) {
+  if (store.Get(balance) < 0) store.SetAndSave(balance, 0);
+}
+
+}  // namespace
 
 void StartUp::Awake() {
   data().SetResolution();
+  for (const auto& balance : {kFeathers, kSilverFeathers}) ForgiveDebt(store(), balance);
+  for (const auto& balance : {kDiamonds, kGoldenFeathers}) ForgiveDebt(store(), balance);
   CreditPendingRewards(store());
 }
 

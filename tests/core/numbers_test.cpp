@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/numbers/count_text.h"
+#include "core/numbers/saturating.h"
+
+namespace featherfield {
+namespace {
+
+TEST(CountText, ShowsTheTwoHighestGroupsInTheLanguagesUnits) {
+  using enum Language;
+  const std::tuple<Language, std::int64_t, const char*> cases[] = {
+      {kKorean, 0, "0"},
+      {kKorean, 9'999, "9999"},
+      {kKorean, 10'000, "1만"},
+      {kKorean, 12'345, "1만2345"},
+      {kKorean, 123'456'789, "1억2345만"},
+      {kKorean, 100'005'678, "1억"},
+      {kKorean, INT64_MAX, "922경3372조"},
+      {kJapanese, 12'345, "1萬2345"},
+      {kChineseSimplified, 123'456'789, "1億2345萬"},
+      {kChineseTraditional, 10'000'000'000'000'000, "1京"},
+      {kEnglish, INT64_MIN, "0"},
+      {kEnglish, 999, "999"},
+      {kEnglish, 1'005, "1K 5"},
+      {kEnglish, 1'999'999, "1M 999K"},
+      {kEnglish, 1'000'500, "1M"},
+      {kEnglish, 5'000'000'000'000, "5T"},
+      {kEnglish, INT64_MAX, "9Qi 223Qa"},
+      {kGerman, 1'234'567'890'123, "1KB 234B"},
+      {kTurkish, INT64_MAX, "9KT 223T"},
+  };
+  for (const auto& [language, count, text] : cases) {
+    EXPECT_EQ(Translate_Count(count, false, language), text);
+  }
+  EXPECT_EQ(Translate_Count(1'234'567, true, kEnglish), "1M\n234K");
+  EXPECT_EQ(Translate_Count(12'345, true, kKorean), "1만2345");
+}
+
+TEST(CountText, PlainFormats) {
+  EXPECT_EQ(WithThousands(999), "999");
+  EXPECT_EQ(WithThousands(1'234'567), "1,234,567");
+  EXPECT_EQ(WithThousands(-123'456), "-123,456");
+  EXPECT_EQ(ShortestText(0.1f), "0.1");
+  EXPECT_EQ(OneDecimalText(30), "30.0");
+  EXPECT_EQ(MinutesAndSeconds(245), "04:05");
+  EXPECT_EQ(MinutesAndSeconds(-1), "00:00");
+}
+
+TEST(Saturating, StopsAtTheEndThatTheResultPassed) {
+  EXPECT_EQ(SaturatingAdd(INT32_MAX, 1), INT32_MAX);
+  EXPECT_EQ(SaturatingAdd(-2, INT32_MIN), INT32_MIN);
+  EXPECT_EQ(SaturatingSub(0, INT32_MIN), INT32_MAX);
+  EXPECT_EQ(SaturatingSub(INT32_MIN, 1), INT32_MIN);
+  EXPECT_EQ(SaturatingMul(INT64_MIN, -1), INT64_MAX);
+  EXPECT_EQ(SaturatingMul(INT64_MAX, -2), INT64_MIN);
+  EXPECT_EQ(SaturatingInt(INT64_MAX), INT32_MAX);
+  EXPECT_EQ(Truncate(-1.9f), -1);
+  EXPECT_EQ(Truncate(0x1p63f), INT64_MAX);
+  EXPECT_EQ(Truncate(-INFINITY), INT64_MIN);
+  EXPECT_EQ(Truncate(NAN), 0);
+}
+
+}  // namespace
+}  // namespace featherfield

@@ -1,0 +1,130 @@
+#include "field/food/season2_food.h"
+#include "support/field_journey.h"
+
+namespace featherfield {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Feeding = FieldJourney;
+
+TEST_F(Feeding, TheStockRefillsUpToItsCapAndAnEmptyOneWarns) {
+  store().Set(kFoodStock, -4);
+  store().Set(kFoodSeconds, -1);
+  EnterField();
+  Tap("Food_ButtonUp");
+  EXPECT_TRUE(Sees("Out of food."));
+  EXPECT_EQ(hub().doveCount, 0);
+
+  WaitUntil([this] { return store().Get(kFoodStock) == 1; }, 7);
+  Wait(6.9);
+  EXPECT_TRUE(Sees("(1 / 5)"));
+  Wait(0.2);
+  EXPECT_TRUE(Sees("(2 / 5)"));
+  Wait(30);
+  EXPECT_TRUE(Sees("(5 / 5)"));
+}
+
+TEST_F(Feeding, ThrownFoodHoldsAPlaceAndTheHintEndsWithTheTenthUpgrade) {
+  PrepareDoves(1, 7);
+  store().Set(kFoodStock, 5);
+  store().Set(kCapacityLevel, 9);
+  EnterField();
+  Tap("Food_ButtonUp");
+  Tap("Food_ButtonUp");
+  EXPECT_TRUE(Sees("The field is full."));
+  EXPECT_TRUE(Sees("8 / 8"));
+  EXPECT_TRUE(Sees("(4 / 5)"));
+  Wait(2.7);
+  EXPECT_EQ(Flock().size(), 7);
+  Wait(0.3);
+  EXPECT_EQ(Flock().size(), 8);
+  EXPECT_TRUE(Sees("8 / 8"));
+
+  store().Set(kCapacityLevel, 10);
+  Tap("Food_ButtonUp");
+  EXPECT_FALSE(Sees("The field is full."));
+  EXPECT_EQ(hub().doveCountTxt->color, kRed);
+}
+
+TEST_F(Feeding, Mutant56AddsAFreeThrowThatStillNeedsRoom) {
+  PrepareDoves(1, 4);
+  store().Set(kFoodStock, 5);
+  store().Set(kMutantFound(56), true);
+  EnterField();
+  for (const auto& [draw, places] : {std::pair{30, 5}, {29, 7}, {0, 8}}) {
+    random().NextInt({0, 101}, draw);
+    Tap("Food_ButtonUp");
+    EXPECT_EQ(hub().doveCount, places);
+  }
+  EXPECT_EQ(store().Get(kFoodStock), 2);
+}
+
+TEST_F(Feeding, LevelsBeyondTheTableThrowTheBestFood) {
+  for (const auto& key : {kFoodLevel, kFoodLook, kLowestHatch}) store().Set(key, 999);
+  store().Set(kFoodStock, 1);
+  EnterField();
+  Tap("Food_ButtonUp");
+  runtime().Draw();
+  Wait(3);
+  EXPECT_THAT(Flock(), ElementsAre(tables().FoodLevels().back().effect));
+}
+
+class GoldenThrow : public FieldJourney {
+ protected:
+  void EnterWith(int goldenFeathers) {
+    PrepareSeason2Open();
+    store().Set(kGoldenFeathers, goldenFeathers);
+    EnterField();
+    Show(SEASON::_2);
+  }
+  void Throw() { runtime().Instance<Season2Food>()->Food_Season2FoodThrow(); }
+};
+
+TEST_F(GoldenThrow, CostsItsPriceAndTheFirstFindsMutant61) {
+  EnterWith(5);
+  Tap("Food_Season2FoodThrow");
+  Throw();
+  Throw();
+  EXPECT_THAT(Flock(), ElementsAre(61, 61));
+  EXPECT_EQ(store().Get(kGoldenFeathers), 1);
+  EXPECT_TRUE(store().Get(kMutantFound(61)));
+  EXPECT_EQ(store().Get(kMutantsFound), 2);
+  for (const auto& [dove, cost] : {std::pair{114, 2}, {115, 4}, {129, 4}, {130, 6}}) {
+    EXPECT_EQ(GoldFeatherCost(dove), cost);
+  }
+}
+
+TEST_F(GoldenThrow, MayBeFreeOrALevelHigherAndIsNotChargedOnAFullField) {
+  PrepareDoves(61, 8);
+  EnterWith(4);
+  hub().GoldFeatherNoCostChance = hub().Season2Dove_doveBuyUpgradePer = 4;
+  for (const int draw : {3, 4, 4, 3}) random().NextInt({0, 100}, draw);
+  Throw();
+  EXPECT_EQ(store().Get(kGoldenFeathers), 4);
+  EXPECT_EQ(Flock().back(), 61);
+  Throw();
+  EXPECT_EQ(Flock().back(), 62);
+  Throw();
+  EXPECT_EQ(Flock().size(), 10);
+  EXPECT_EQ(store().Get(kGoldenFeathers), 2);
+}
+
+TEST_F(GoldenThrow, InTheTutorialBringsDove61AndOnlyTheFirstIsFree) {
+  store().Set(LevelKey(SEASON2_ITEMS::DOVEBUYLEVEL), 2);
+  store().Set(LevelKey(SEASON2_ITEMS::DOVEBUYLEVEL_SELECT), 999);
+  EnterWith(0);
+  EXPECT_EQ(ChosenSeason2Dove(store(), tables()), 65);
+  Throw();
+  EXPECT_THAT(Flock(), IsEmpty());
+
+  bus().Basic_SetEvent<TUTORIAL___SEASON2__GET_IS_ON>(hub(), [] { return true; });
+  hub().Season2Dove_doveBuyUpgradePer = 100;
+  Throw();
+  Throw();
+  EXPECT_THAT(Flock(), ElementsAre(61));
+}
+
+}  // namespace
+}  // namespace featherfield
