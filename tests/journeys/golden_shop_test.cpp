@@ -119,7 +119,7 @@ TEST_F(GoldenShop, UpgradesCountAtOnceAndAfterARestartWithTheShopUnopened) {
 TEST_F(GoldenShop, LevelsOutsideTheTableAreClampedAndTheTopSellsNothing) {
   PrepareDiscoveredUpTo(kFinalDove);
   store().Set(kGoldenFeathers, 500);
-  store().Set(kIncomeBonusPercent, 100);
+  store().Set(kIncomeBonusPercent, 250);
   store().Set(kChestWaitLevel, 9999);
   store().Set(kHamsterChanceLevel, -7);
   EnterField();
@@ -128,6 +128,7 @@ TEST_F(GoldenShop, LevelsOutsideTheTableAreClampedAndTheTopSellsNothing) {
   shop.MimicCooltimeBtn();
   EXPECT_EQ(Gold(), 500);
   EXPECT_EQ(hub().mimicCoolTime, 20);
+  EXPECT_TRUE(Sees(" + 100%"));
 
   shop.HamsterPercentBtn();
   EXPECT_EQ(Gold(), 499);

@@ -125,7 +125,7 @@ void Prefs::SecondText() {
   if (season == SEASON::_2) {
     secondText->SetText(IncomeLine(StringUnit(PerSecond(SilverCoin_second, Season2_eatSpeed))));
   } else if (season == SEASON::_1) {
-    const int bonus = store().Get(kIncomeBonusPercent);
+    const long bonus = std::lround(secondPercent * 100);
     secondText->SetText(IncomeLine(StringUnit(PerSecond(second, eatSpeed))) +
                         (bonus > 0 ? " + " + std::to_string(bonus) + "%" : ""));
   }
