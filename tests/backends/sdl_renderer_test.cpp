@@ -48,6 +48,14 @@ class SdlRendererTest : public testing::Test {
   SdlRenderer renderer_{folder_.Path(), fonts_, 100, 100};
 };
 
+TEST_F(SdlRendererTest, EachNarrowBandOfAPictureShowsItsOwnRows) {
+  renderer_.DrawPicture("frame", {{10, 2}, {20, 4}}, kWhite, {{0, 0}, {1, 0.2f}});
+  renderer_.DrawPicture("frame", {{10, 12}, {20, 4}}, kWhite, {{0, 0.7f}, {1, 0.9f}});
+  EXPECT_EQ(RowAt(3, 0, 8), "rrrrrrrr");
+  EXPECT_EQ(RowAt(11, 0, 8), "rrrrbbbb");
+  EXPECT_EQ(RowAt(12, 0, 8), "rrrrrrrr");
+}
+
 TEST_F(SdlRendererTest, PicturesAreCrispWhenStretchedMirroredCutOrBetweenPixels) {
   struct Case {
     Quad quad;

@@ -53,12 +53,15 @@ const Raster& RasterStore::OfPicture(std::string_view picture, Vec2 size, Pictur
   if (const auto kept = kept_.find(picture); kept != kept_.end()) return kept->second.raster;
 
   const Source& source = SourceOf(picture);
-  const std::uint64_t shape =
-      source.number << 3 | variant.sliced << 2 | variant.mirrorY << 1 | variant.mirrorX;
+  const auto steps = [](float fraction) -> std::uint64_t { return std::lround(fraction * 0xfff); };
+  const std::uint64_t shape = source.number << 27 | steps(variant.band.top) << 15 |
+                              steps(variant.band.bottom) << 3 | variant.sliced << 2 |
+                              variant.mirrorY << 1 | variant.mirrorX;
   const auto rasterise = [&](PixelSize wanted) {
     // The cache may ask for more than `size`, so that is capped again.
     const Vec2 asked{static_cast<float>(wanted.width), static_cast<float>(wanted.height)};
-    const auto surface = source.svg.Rasterise(Capped(asked), variant.mirrorX, variant.mirrorY);
+    const auto surface =
+        source.svg.Rasterise(Capped(asked), variant.mirrorX, variant.mirrorY, variant.band);
     // What a slice stretches is flat, and filtering a whole panel in software is slow.
     return Upload(*surface,
                   variant.sliced && isSoftware_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);

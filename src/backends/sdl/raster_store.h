@@ -17,6 +17,7 @@ struct PictureVariant {
   bool mirrorX = false;
   bool mirrorY = false;
   bool sliced = false;
+  Band band{};
 };
 
 // Turns the names of pictures and glyphs into textures. A raster is good until the next is asked
@@ -33,6 +34,7 @@ class RasterStore {
   // `shift` is in oversampled pixels, as is the raster's `size`. A blank glyph has no texture.
   const Raster& OfGlyph(const Glyph& glyph, int shift);
 
+  bool IsKept(std::string_view picture) const { return kept_.contains(picture); }
   // Keeps `surface` as a picture for the rest of the run.
   void Keep(std::string_view picture, SDL_Surface& surface, Vec2 pictureSize);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "backends/sdl/raster_store.h"
@@ -152,13 +153,20 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
 }
 
 void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color tint,
-                              const Rect& part) {
+                              const Rect& wanted) {
   const Rect bounds = Transform::Of(quad.center, Uniform(1), quad.degrees).Bounds(quad.size);
   const Vec2 size = Snap(quad.size);
-  if (!(size.x > 0 && size.y > 0) || part.Empty() || tint.a <= 0 || !bounds.Overlaps(clip_)) return;
+  if (!(size.x > 0 && size.y > 0) || wanted.Empty() || tint.a <= 0 || !bounds.Overlaps(clip_))
+    return;
 
+  // A thumbnail shows a narrow band of a tall picture, and the rest is not worth rasterising.
+  PictureVariant variant{quad.mirrorX, quad.mirrorY};
+  Rect part = wanted;
+  if (part.Size().y < 0.5f && !rasters_->IsKept(picture)) {
+    variant.band = {std::exchange(part.min.y, 0.0f), std::exchange(part.max.y, 1.0f)};
+  }
   const Vec2 wholeSize = Snap(Over(quad.size, part.Size()));
-  const Raster& raster = rasters_->OfPicture(picture, wholeSize, {quad.mirrorX, quad.mirrorY});
+  const Raster& raster = rasters_->OfPicture(picture, wholeSize, variant);
   Tint(raster, tint);
 
   const Rect whole{{}, SizeOf(raster)};

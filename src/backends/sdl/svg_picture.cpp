@@ -47,8 +47,23 @@ std::vector<float> Numbers(std::string_view text) {
   return numbers;
 }
 
+std::string Narrowed(const std::string& viewBox, Band band) {
+  std::vector<float> box = Numbers(viewBox);
+  if (band == Band() || box.size() != 4) return viewBox;
+  box[1] += box[3] * band.top;
+  box[3] *= band.bottom - band.top;
+  std::string narrowed;
+  for (const float number : box) {
+    char digits[64];
+    narrowed.append(digits,
+                    std::to_chars(digits, std::end(digits), number, std::chars_format::fixed).ptr);
+    narrowed += ' ';
+  }
+  return narrowed;
+}
+
 // SDL_image scales both ways alike and rounds up, so the size goes into the source instead.
-std::string Resized(std::string svg, PixelSize size) {
+std::string Resized(std::string svg, PixelSize size, Band band) {
   const std::string width = TakeAttribute(svg, "width");
   const std::string height = TakeAttribute(svg, "height");
   std::string viewBox = TakeAttribute(svg, "viewBox");
@@ -56,7 +71,7 @@ std::string Resized(std::string svg, PixelSize size) {
   TakeAttribute(svg, "preserveAspectRatio");
   return svg.insert(svg.find(kRootTag) + kRootTag.size(),
                     " width='" + std::to_string(size.width) + "' height='" +
-                        std::to_string(size.height) + "' viewBox='" + viewBox +
+                        std::to_string(size.height) + "' viewBox='" + Narrowed(viewBox, band) +
                         "' preserveAspectRatio='none'");
 }
 
@@ -122,9 +137,10 @@ std::string SvgPicture::Read() const {
   return svg;
 }
 
-SdlPtr<SDL_Surface> SvgPicture::Rasterise(PixelSize size, bool mirrorX, bool mirrorY) const {
+SdlPtr<SDL_Surface> SvgPicture::Rasterise(PixelSize size, bool mirrorX, bool mirrorY,
+                                          Band band) const {
   const std::string failure = "Cannot draw the picture " + file_.string();
-  const std::string svg = Resized(Read(), size);
+  const std::string svg = Resized(Read(), size, band);
   SDL_RWops* const source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!source) ThrowSdlError(failure);
   SDL_Surface* const loaded = IMG_LoadSVG_RW(source);

@@ -8,6 +8,14 @@
 
 namespace featherfield {
 
+// The rows of a picture between two fractions of its height.
+struct Band {
+  float top = 0;
+  float bottom = 1;
+
+  bool operator==(const Band&) const = default;
+};
+
 // A picture's file. Only its size is kept in memory; the rest is read again for each raster.
 class SvgPicture {
  public:
@@ -16,8 +24,9 @@ class SvgPicture {
 
   Vec2 size() const { return size_; }
 
-  // The picture stretched to exactly `size`: ARGB8888, or RGB888 when it is opaque throughout.
-  SdlPtr<SDL_Surface> Rasterise(PixelSize size, bool mirrorX = false, bool mirrorY = false) const;
+  // That band stretched to exactly `size`: ARGB8888, or RGB888 when it is opaque throughout.
+  SdlPtr<SDL_Surface> Rasterise(PixelSize size, bool mirrorX = false, bool mirrorY = false,
+                                Band band = {}) const;
 
  private:
   std::string Read() const;
