@@ -13,6 +13,12 @@ struct NoDoveShop : Component, DoveShop {
 
 struct NoBackgroundRewards : Component, BackgroundRewards {
   void Background_BackroundCheck(std::string_view) override {}
+struct NoSeason2Shop : Component, Season2Shop {
+  void LevelSetting() override {}
+};
+
+struct NoGoldShop : Component, FinalDoveCounter {
+  void LastDoveCount() override {}
 };
 
 struct NoTrophies : Component, TrophyCounters {
@@ -72,6 +78,9 @@ void StandInForUnbuilt(Prefs& hub) {
   hub.DB = node.Add<NoDoveShop>();
 
   hub.backgroundRewards = node.Add<NoBackgroundRewards>();
+  hub.IT = node.Add<NoSeason2Shop>();
+
+  hub.GI = node.Add<NoGoldShop>();
 
   hub.TP = node.Add<NoTrophies>();
 

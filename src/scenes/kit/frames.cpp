@@ -115,6 +115,16 @@ ShopRow AddShopRow(ScrollList& list, std::string picture, std::string currencyIc
   return {row, image, level, text, button, price, cover};
 }
 
+Image& Thumbnail(Node& parent, std::string background, Place place) {
+  constexpr float kLandmarks = 0.22f;
+  Node& node = parent.AddChild("Thumbnail", place);
+  Image& image = Picture(node, std::move(background), Whole(4));
+  image.fit = Image::Fit::kCover;
+  image.focus.y = kLandmarks;
+  Plate(node, {"ui/picture_frame", 16});
+  return image;
+}
+
 Image& DovePortrait(Node& parent, std::string picture, Place place) {
   constexpr Span kWidth{-0.1f, 0, 1.1f, 0};
   constexpr Span kHeight{-0.03f, 0, 1.17f, 0};  // Lower: the picture is empty under the feet.

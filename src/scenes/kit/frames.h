@@ -52,6 +52,9 @@ struct ShopRow {
 };
 ShopRow AddShopRow(ScrollList& list, std::string picture, std::string currencyIcon, Action buy);
 
+// A background's landmarks in a frame, filling a `place` that is about twice as wide as high.
+Image& Thumbnail(Node& parent, std::string background, Place place);
+
 // A dove's picture has room around it for grand costumes. This one fills `place` with the dove.
 Image& DovePortrait(Node& parent, std::string picture, Place place);
 

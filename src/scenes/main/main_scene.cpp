@@ -37,6 +37,8 @@ void BuildMainScene(Node& root) {
   BuildBurning(scene);
   BuildSeason2ItemRows(scene);
   BuildGoldenPage(scene);
+  BuildSceneryPage(scene);
+  BuildBackgroundPopup(scene);
 
   // Every panel has been added by now.
   scene.Get<CupidRabbit>().FBPanel = scene.Get<Burning>().FBP =

@@ -103,6 +103,8 @@ void BuildFieldSlide(MainScene& scene);
 void BuildSeason2Creatures(MainScene& scene);
 void BuildCreatures(MainScene& scene);
 void BuildBurning(MainScene& scene);
+void BuildSceneryPage(MainScene& scene);
+void BuildBackgroundPopup(MainScene& scene);
 void BuildLoadingCover(MainScene& scene);
 
 }  // namespace featherfield

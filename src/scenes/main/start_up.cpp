@@ -18,6 +18,7 @@
 #include "shell/option_switches.h"
 #include "shop/golden/gold_item.h"
 #include "shop/season2_items.h"
+#include "shop/scenery/background_effects.h"
 
 namespace featherfield {
 namespace {
@@ -67,6 +68,10 @@ void StartUp::Basic_UpdateStart() {
   hub.nowDoveCount = std::clamp(store().Get(kHighestDove), 0, RM().LastDoveNumber());
   Instance<OptionSwitches>()->Load();
   Instance<MutantAbilityTable>()->GiveFirstMutantIfDue();
+
+  // Before the doves, which add what they earn to the income line as they come.
+  Instance<BackgroundEffects>()->Background_BackroundCheckAll();
+  Instance<BackgroundEffects>()->Background_SynergyCheckAll();
 
   // Before the doves, whose first rest is as long as these say.
   hub.LoadEatSpeed();
