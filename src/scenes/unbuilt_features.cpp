@@ -6,11 +6,6 @@
 namespace featherfield {
 namespace {
 
-struct NoDoveShop : Component, DoveShop {
-  void DoveBuyPanel() override {}
-  void DoveBuyTextAll() override {}
-};
-
 struct NoBackgroundRewards : Component, BackgroundRewards {
   void Background_BackroundCheck(std::string_view) override {}
 struct NoSeason2Shop : Component, Season2Shop {
@@ -75,8 +70,6 @@ void StandInForUnbuilt(DataManager& lifetime) {
 
 void StandInForUnbuilt(Prefs& hub) {
   Node& node = hub.node();
-  hub.DB = node.Add<NoDoveShop>();
-
   hub.backgroundRewards = node.Add<NoBackgroundRewards>();
   hub.IT = node.Add<NoSeason2Shop>();
 

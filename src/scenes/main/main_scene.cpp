@@ -31,7 +31,9 @@ void BuildMainScene(Node& root) {
   BuildFeeder(scene);
 
   // The shops. Rows stand in the order they are added.
+  BuildDoveShop(scene);
   BuildShopPanel(scene);
+  BuildFieldUpgrades(scene);
   BuildSeason2Creatures(scene);
   BuildCreatures(scene);
   BuildBurning(scene);

@@ -94,6 +94,8 @@ void BuildNavigation(MainScene& scene);
 void BuildOptionSwitches(MainScene& scene);
 void BuildEgg(MainScene& scene);
 void BuildShopPanel(MainScene& scene);
+void BuildFieldUpgrades(MainScene& scene);
+void BuildDoveShop(MainScene& scene);
 void BuildSeason2ItemRows(MainScene& scene);
 void BuildGoldenPage(MainScene& scene);
 void BuildFeeder(MainScene& scene);
