@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/services/save_key.h"
+
+// The save keys of the adverts and the prompts. The names are in players' saves and cloud copies:
+// they stay as they are.
+
+namespace featherfield {
+
+// By AdvertReward: it is running or cooling down, and the seconds left of that. The two doublings
+// default to their length in Modifiers instead.
+inline constexpr SaveKeyFamily<bool> kAdvertRunning{"ADS", false};
+inline constexpr SaveKeyFamily<int> kAdvertSeconds{"ADSTIMECOUNT", 600};
+
+inline constexpr SaveKey<bool> kFreeDiamondsTaken{"FreeDia", false};
+inline constexpr SaveKey<int> kFreeDiamondsSeconds{"FreeDiaCoolTime", 600};
+
+inline constexpr SaveKey<bool> kSocialPageVisited{"GOOD", false};
+inline constexpr SaveKey<int> kSocialPromptsShown{"GOODCOUNT", 0};
+
+}  // namespace featherfield

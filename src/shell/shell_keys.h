@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/services/save_key.h"
+
+// The save keys of the settings, the tutorial and the guide. The names are in players' saves and
+// cloud copies: they stay as they are.
+
+namespace featherfield {
+
+inline constexpr SaveKey<bool> kCustomTitle{"CustomTitle", false};
+inline constexpr SaveKeyFamily<bool> kGiftClaimed{"GIFT", false};  // By gift, from 0.
+inline constexpr SaveKey<bool> kTutorialGiftDue{"eventdiafree100", true};
+
+inline constexpr SaveKey<int> kGuideQuestsDone{"GUIDE_QUEST_NUMBER", 0};
+inline constexpr SaveKey<int> kGuideQuestValue{"GUIDE_QUEST_VALUE", 0};
+
+}  // namespace featherfield
