@@ -6,6 +6,7 @@
 
 #include "content/content_checks.h"
 #include "core/season.h"
+#include "core/tables/background_data.h"
 #include "core/tables/dove_data.h"
 #include "core/tables/table.h"
 #include "platform/base/log.h"
@@ -271,31 +272,8 @@ void MutantPercent(const Cell& cell) {
                "must be the level");
 }
 
-const Names kSeason2Abilities{"GET_DIA",
-                              "GET_BACKGROUND",
-                              "SEASON2_DOVE_MAX",
-                              "SEASON2_MUTANT_PERCENTAGE",
-                              "EAT_SILVER_FEATHER_PLUS",
-                              "PURCHASE_DOVE_CREATE_TABLE_FIX",
-                              "SEASON2_MINIGAME_DIA",
-                              "MINIGAME_COOLTIME",
-                              "SEASON2_LARVA_DOUBLE_PERCENTAGE",
-                              "COOLTIME_BUNDLELARVA",
-                              "SEASON2_EAGLE_COOLTIME",
-                              "BIRD_GOLD_FEATHER_PERCENTAGE",
-                              "OWL_COOLTIME",
-                              "OWL_SILVER_FEATHER_PERCENTAGE",
-                              "COOLTIME_DECREASE_ALL_COLLEAGUE",
-                              "NoGoldFeatherDoveBuy",
-                              "Season2DoubleMerge"};
-const Names kSynergies{"SEASON2_BURNING_DIA_DISCOUNT",
-                       "SEASON2_BURNING_TIME",
-                       "SLIVER_FEATHER",
-                       "SEASON2_MINIGAME_COOLTIME",
-                       "CHECK_DIA",
-                       "SEASON2_MINIGAME_GOLDEN_DOVE",
-                       "SEASON2_DOVE_UPGRADE",
-                       "SEASON2_MINIGAME_ADD_DIA"};
+const Names kSeason2Abilities(kAbilityNames.begin(), kAbilityNames.end() - 1);  // All but SEASON1.
+const Names kSynergies(kSynergyNames.begin(), kSynergyNames.end());
 const Names kGuideGoals{
     "GET_DOVE",   "BUY_DOVE",      "DOVEMAXCOUNT_MAX", "DOVEEATSPEED_LEVEL", "MUTANT_DOVE_COUNT",
     "OPEN_DOGAM", "OPEN_QUEST",    "OPEN_TROPHY",      "FOOD_MAX_LEVEL",     "FOOD_TIME_LEVEL",

@@ -12,16 +12,6 @@ namespace {
 constexpr auto kConditionNames =
     std::to_array<std::string_view>({"NONE", "GET_DOVE", "BUY_SILVER_COIN", "BUY_DIA"});
 constexpr auto kRewardNames = std::to_array<std::string_view>({"NONE", "EAT_SILVER_FEATHER_PLUS"});
-constexpr auto kSynergyNames = std::to_array<std::string_view>({
-    "SEASON2_BURNING_DIA_DISCOUNT",
-    "SEASON2_BURNING_TIME",
-    "SLIVER_FEATHER",
-    "SEASON2_MINIGAME_COOLTIME",
-    "CHECK_DIA",
-    "SEASON2_MINIGAME_GOLDEN_DOVE",
-    "SEASON2_DOVE_UPGRADE",
-    "SEASON2_MINIGAME_ADD_DIA",
-});
 
 }  // namespace
 

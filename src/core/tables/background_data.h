@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,18 @@ enum class Background_SYNERGY_TYPE {
   SEASON2_DOVE_UPGRADE,
   SEASON2_MINIGAME_ADD_DIA,
 };
+
+// As the table spells them.
+inline constexpr auto kSynergyNames = std::to_array<std::string_view>({
+    "SEASON2_BURNING_DIA_DISCOUNT",
+    "SEASON2_BURNING_TIME",
+    "SLIVER_FEATHER",
+    "SEASON2_MINIGAME_COOLTIME",
+    "CHECK_DIA",
+    "SEASON2_MINIGAME_GOLDEN_DOVE",
+    "SEASON2_DOVE_UPGRADE",
+    "SEASON2_MINIGAME_ADD_DIA",
+});
 
 struct BackgroundData {
   static BackgroundData Read(const TableRow& row, Localization& localization);

@@ -1,7 +1,6 @@
 #include "core/tables/dove_data.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <utility>
 
@@ -12,27 +11,6 @@
 
 namespace featherfield {
 namespace {
-
-constexpr auto kAbilityNames = std::to_array<std::string_view>({
-    "GET_DIA",
-    "GET_BACKGROUND",
-    "SEASON2_DOVE_MAX",
-    "SEASON2_MUTANT_PERCENTAGE",
-    "EAT_SILVER_FEATHER_PLUS",
-    "PURCHASE_DOVE_CREATE_TABLE_FIX",
-    "SEASON2_MINIGAME_DIA",
-    "MINIGAME_COOLTIME",
-    "SEASON2_LARVA_DOUBLE_PERCENTAGE",
-    "COOLTIME_BUNDLELARVA",
-    "SEASON2_EAGLE_COOLTIME",
-    "BIRD_GOLD_FEATHER_PERCENTAGE",
-    "OWL_COOLTIME",
-    "OWL_SILVER_FEATHER_PERCENTAGE",
-    "COOLTIME_DECREASE_ALL_COLLEAGUE",
-    "NoGoldFeatherDoveBuy",
-    "Season2DoubleMerge",
-    "SEASON1",
-});
 
 int DiamondPrice(int doveNumber) {
   constexpr int kPerTwoLevels = 5;

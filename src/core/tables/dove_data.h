@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace featherfield {
@@ -31,6 +33,28 @@ enum class MutantAbillity_TYPE {
   Season2DoubleMerge,
   SEASON1,
 };
+
+// As the table spells them.
+inline constexpr auto kAbilityNames = std::to_array<std::string_view>({
+    "GET_DIA",
+    "GET_BACKGROUND",
+    "SEASON2_DOVE_MAX",
+    "SEASON2_MUTANT_PERCENTAGE",
+    "EAT_SILVER_FEATHER_PLUS",
+    "PURCHASE_DOVE_CREATE_TABLE_FIX",
+    "SEASON2_MINIGAME_DIA",
+    "MINIGAME_COOLTIME",
+    "SEASON2_LARVA_DOUBLE_PERCENTAGE",
+    "COOLTIME_BUNDLELARVA",
+    "SEASON2_EAGLE_COOLTIME",
+    "BIRD_GOLD_FEATHER_PERCENTAGE",
+    "OWL_COOLTIME",
+    "OWL_SILVER_FEATHER_PERCENTAGE",
+    "COOLTIME_DECREASE_ALL_COLLEAGUE",
+    "NoGoldFeatherDoveBuy",
+    "Season2DoubleMerge",
+    "SEASON1",
+});
 
 struct MutantAbillity {
   std::string Basic_ex;
