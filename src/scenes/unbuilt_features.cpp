@@ -6,16 +6,6 @@
 namespace featherfield {
 namespace {
 
-struct NoBackgroundRewards : Component, BackgroundRewards {
-  void Background_BackroundCheck(std::string_view) override {}
-struct NoSeason2Shop : Component, Season2Shop {
-  void LevelSetting() override {}
-};
-
-struct NoGoldShop : Component, FinalDoveCounter {
-  void LastDoveCount() override {}
-};
-
 struct NoTrophies : Component, TrophyCounters {
   void Tro_NewDove() override {}
   void Tro_FoodCount() override {}
@@ -70,11 +60,6 @@ void StandInForUnbuilt(DataManager& lifetime) {
 
 void StandInForUnbuilt(Prefs& hub) {
   Node& node = hub.node();
-  hub.backgroundRewards = node.Add<NoBackgroundRewards>();
-  hub.IT = node.Add<NoSeason2Shop>();
-
-  hub.GI = node.Add<NoGoldShop>();
-
   hub.TP = node.Add<NoTrophies>();
 
   hub.book = hub.MD = node.Add<NoBook>();
