@@ -1,5 +1,7 @@
 #include "core/hub/prefs.h"
 
+#include <cmath>
+
 #include "core/numbers/count_text.h"
 #include "core/numbers/saturating.h"
 #include "core/tables/resources_manager.h"
