@@ -17,8 +17,8 @@
 #include "platform/services/device.h"
 #include "shell/option_switches.h"
 #include "shop/golden/gold_item.h"
-#include "shop/season2_items.h"
 #include "shop/scenery/background_effects.h"
+#include "shop/season2_items.h"
 
 namespace featherfield {
 namespace {
