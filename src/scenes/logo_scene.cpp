@@ -1,6 +1,7 @@
 #include "core/app/data_manager.h"
 #include "core/tables/resources_manager.h"
 #include "core/timeline/title_scene.h"
+#include "progression/repeat_quests/repeat_quest_chain.h"
 #include "scenes/game_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/unbuilt_features.h"
@@ -14,6 +15,7 @@ void BuildLifetimeObject(Node& root) {
   Node& node = root.AddChild("DataManager");
   DataManager& lifetime = node.Add<DataManager>();
   lifetime.RM = node.Add<ResourcesManager>();
+  lifetime.repeatQuest = node.Add<RepeatQuestChain>();
   StandInForUnbuilt(lifetime);
 }
 

@@ -6,16 +6,6 @@
 namespace featherfield {
 namespace {
 
-struct NoTrophies : Component, TrophyCounters {
-  void Tro_NewDove() override {}
-  void Tro_FoodCount() override {}
-  void Tro_Mix() override {}
-  void Tro_Cupid() override {}
-  void Tro_Mimic() override {}
-  void Tro_Dance() override {}
-  void Tro_Egg() override {}
-};
-
 struct NoBook : Component, DiscoveryBook {
   void DogamSet(int) override {}
 };
@@ -26,12 +16,6 @@ struct NoBookToWaitFor : GameComponent {
     bus().Basic_SetEvent<MUTANT_DOVE___BASIC__IS_INITIAL>(
         *this, [this] { return PF().Basic_updatePhase == UPDATE_PHASE::UPDATE; });
   }
-};
-
-struct NoRepeatQuest : Component, RepeatQuestProgress {
-  void UpdateRepeatQuestValue(RepeatQuestType, int) override {}
-  void LoadRepeatQuest() override {}
-  void SaveRepeatQuest() override {}
 };
 
 struct NoAdverts : Component, AdvertService, AdvertRewards {
@@ -51,8 +35,6 @@ struct NoLeaderboards : Component, Leaderboards {
 
 void StandInForUnbuilt(DataManager& lifetime) {
   Node& node = lifetime.node();
-  lifetime.repeatQuest = node.Add<NoRepeatQuest>();
-
   node.runtime().Instance<CloudBackup>() = node.Add<NoCloud>();
 
   node.runtime().Instance<Leaderboards>() = node.Add<NoLeaderboards>();
@@ -60,8 +42,6 @@ void StandInForUnbuilt(DataManager& lifetime) {
 
 void StandInForUnbuilt(Prefs& hub) {
   Node& node = hub.node();
-  hub.TP = node.Add<NoTrophies>();
-
   hub.book = hub.MD = node.Add<NoBook>();
   node.Add<NoBookToWaitFor>();
 

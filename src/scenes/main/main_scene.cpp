@@ -42,6 +42,10 @@ void BuildMainScene(Node& root) {
   BuildSceneryPage(scene);
   BuildBackgroundPopup(scene);
 
+  // Goals and their rewards.
+  BuildTrophies(scene);
+  BuildRepeatQuests(scene);
+
   // Every panel has been added by now.
   scene.Get<CupidRabbit>().FBPanel = scene.Get<Burning>().FBP =
       scene.Panel(PANEL_NAME::CLOUD_PANEL);

@@ -92,6 +92,8 @@ void BuildFoodButton(MainScene& scene);
 void BuildFieldButtons(MainScene& scene);
 void BuildNavigation(MainScene& scene);
 void BuildOptionSwitches(MainScene& scene);
+void BuildTrophies(MainScene& scene);
+void BuildRepeatQuests(MainScene& scene);
 void BuildEgg(MainScene& scene);
 void BuildShopPanel(MainScene& scene);
 void BuildFieldUpgrades(MainScene& scene);
