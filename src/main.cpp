@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 
+#include "backends/cloud/open_cloud.h"
 #include "backends/desktop/data_folder.h"
 #include "backends/desktop/desktop_device.h"
 #include "backends/desktop/file_resources.h"
@@ -32,12 +34,14 @@ void Play(const Options& options) {
   const Settings settings = LoadSettings(resources, folder.Path());
   SqliteSaveFile saveFile(folder.Path());
   SaveStore store(saveFile);
+  const std::unique_ptr<CloudBackend> cloud = OpenCloud(settings, folder.Path());
   SdlFonts fonts;
 
   SdlWindow window("Featherfield", resources.Folder() / "art/title/app_icon.svg");
   SdlRenderer renderer(resources.Folder(), fonts, window.target());
   SdlAudio audio(resources.Folder());
   DesktopDevice device(folder.Path(), [&window] { window.KeepScreenAwake(); });
+  if (!cloud->NeedsNetwork()) device.CountAsReachable();
   SystemClock clock;
   SeededRandom random(std::random_device{}());
 
@@ -50,6 +54,7 @@ void Play(const Options& options) {
                    .resources = resources,
                    .settings = settings,
                    .store = store,
+                   .cloud = *cloud,
                    .isDevelopmentBuild = FEATHERFIELD_DEVELOPMENT},
                   GameScenes());
   RunFrameLoop(runtime, window, audio);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/cloud_database.h"
 #include "platform/services/fonts.h"
 #include "platform/services/renderer.h"
 #include "platform/services/resources.h"
@@ -88,6 +89,15 @@ class FakeSaveFile final : public SaveFile {
     return std::nullopt;
   }
   SaveRecovery Recovery() const override { return SaveRecovery::kNone; }
+};
+
+// Never answers.
+class NoCloudDatabase final : public CloudDatabase {
+ public:
+  Future<CloudAnswer> CheckDependencies() override { return {}; }
+  Future<CloudAnswer> Read(std::string_view) override { return {}; }
+  Future<CloudAnswer> Update(std::string_view, CloudChanges) override { return {}; }
+  std::string PushKey() override { return "key"; }
 };
 
 }  // namespace featherfield

@@ -34,12 +34,13 @@ class Stage {
   Settings settings;
   FakeSaveFile saveFile;
   SaveStore store{saveFile};
+  NoCloudDatabase cloud;
   double framesPerSecond = 60;
 
   // Ends the run and begins one with these scenes.
   void Run(std::vector<SceneDefinition> scenes) {
     runtime_.emplace(
-        Services{renderer, fonts, audio, clock, random, device, resources, settings, store},
+        Services{renderer, fonts, audio, clock, random, device, resources, settings, store, cloud},
         std::move(scenes));
   }
   // Ends the run without quitting, as an error does.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "backends/cloud/open_cloud.h"
 #include "backends/desktop/identity.h"
 #include "backends/desktop/settings_file.h"
 #include "backends/desktop/system_clock.h"
@@ -50,6 +51,7 @@ struct Driver::Run {
                  .resources = driver.resources_,
                  .settings = settings,
                  .store = driver.store(),
+                 .cloud = driver.cloud_,
                  .isDevelopmentBuild = driver.options_.isDevelopmentBuild},
                 driver.options_.scenes) {}
 
@@ -64,7 +66,13 @@ Driver::Driver(DriverOptions options)
       folder_(options_.dataFolder),
       clock_(options_.wallClock.value_or(SystemClock().LocalTime())),
       random_(options_.seed),
-      device_(LoadIdentity(folder_.Path()), FEATHERFIELD_VERSION) {}
+      device_(LoadIdentity(folder_.Path()), FEATHERFIELD_VERSION),
+      cloud_(
+          [this] {
+            return OpenCloud(LoadSettings(resources_, folder_.Path()),
+                             options_.cloudFolder.value_or(folder_.Path()));
+          },
+          device_) {}
 
 Driver::~Driver() { Kill(); }
 
@@ -94,6 +102,7 @@ void Driver::Kill() {
   if (save_) save_->CutOff();
   run_.reset();
   save_.reset();
+  cloud_.Close();
   fingers_.clear();
   audio_.StopMusic();
 }
@@ -106,6 +115,7 @@ void Driver::SetDiskFull(bool full) {
 void Driver::Frame() {
   constexpr double kSeconds = 1.0 / kFramesPerSecond;
   Runtime& game = runtime();
+  cloud_.Deliver();
   clock_.Advance(kSeconds);
   KillOnError([&game] { game.Step(kSeconds); });
   if (game.QuitRequested()) Quit();

@@ -15,6 +15,7 @@
 #include "playtest/lockstep_clock.h"
 #include "playtest/recording_audio.h"
 #include "playtest/screen.h"
+#include "playtest/scripted_cloud.h"
 #include "playtest/scripted_device.h"
 #include "playtest/scripted_random.h"
 #include "scenes/game_scenes.h"
@@ -29,6 +30,8 @@ struct DriverOptions {
   bool isDevelopmentBuild = false;
   std::optional<std::chrono::local_seconds> wallClock;  // Without one, the real time.
   std::vector<SceneDefinition> scenes = GameScenes();
+  // Where cloud.db is, for two devices that share one. Without it, in the data folder.
+  std::optional<std::filesystem::path> cloudFolder{};
 };
 
 // Plays the real game without a display: pointer events in, the screen and the save out. Points are
@@ -77,6 +80,8 @@ class Driver {
   ScriptedRandom& random() { return random_; }
   RecordingAudio& audio() { return audio_; }
   ScriptedDevice& device() { return device_; }
+  // Also between runs. Its `fault` makes requests fail or hang.
+  ScriptedCloud& cloud() { return cloud_; }
   LockstepClock& clock() { return clock_; }
 
  private:
@@ -94,6 +99,7 @@ class Driver {
   ScriptedRandom random_;
   RecordingAudio audio_{resources_};
   ScriptedDevice device_;
+  ScriptedCloud cloud_;
   std::map<int, Vec2> fingers_;  // Where each was last.
   std::unique_ptr<Save> save_;
   std::unique_ptr<Run> run_;

@@ -34,6 +34,7 @@ Language DesktopDevice::SystemLanguage() const { return LanguageFromEnvironment(
 std::string DesktopDevice::AppVersion() const { return FEATHERFIELD_VERSION; }
 
 bool DesktopDevice::IsNetworkReachable() const {
+  if (alwaysReachable_) return true;
   ifaddrs* first = nullptr;
   if (getifaddrs(&first) != 0) return false;
   const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> owner(first, freeifaddrs);

@@ -18,6 +18,8 @@ class DesktopDevice final : public Device {
   std::string InstallerName() const override { return ""; }
   // Whether an interface other than the loopback is connected and has an address. Sends nothing.
   bool IsNetworkReachable() const override;
+  // For a game whose cloud is on this machine, and which so needs no network.
+  void CountAsReachable() { alwaysReachable_ = true; }
 
   bool OpenAddress(std::string_view address) override;
   void KeepScreenAwake() override { keepScreenAwake_(); }
@@ -25,6 +27,7 @@ class DesktopDevice final : public Device {
  private:
   std::string identity_;
   std::function<void()> keepScreenAwake_;
+  bool alwaysReachable_ = false;
 };
 
 }  // namespace featherfield

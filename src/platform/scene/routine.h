@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/base/future.h"
+
 namespace featherfield {
 
 // What a routine can wait for: `co_await Seconds(0.5f);`.
@@ -11,6 +13,7 @@ struct Wait {
   enum class Kind { kFrame, kGameTime, kRealTime };
   Kind kind = Kind::kFrame;
   double seconds = 0;
+  const std::atomic<bool>* until = nullptr;  // With one, the wait also lasts until it is set.
 };
 
 inline Wait NextFrame() { return {}; }
@@ -19,8 +22,8 @@ inline Wait Seconds(double seconds) { return {Wait::Kind::kGameTime, seconds}; }
 inline Wait RealSeconds(double seconds) { return {Wait::Kind::kRealTime, seconds}; }
 
 // A timed routine: a coroutine that a component runs with StartRoutine. It may also `co_await`
-// another routine, which then runs as a part of it. Its parameters are values and handles; a
-// reference could be gone after the first wait.
+// a Future, or another routine, which then runs as a part of it. Its parameters are values and
+// handles; a reference could be gone after the first wait.
 class [[nodiscard]] Routine {
  public:
   // Where a routine, with the ones nested in it, stands and what it is waiting for.
@@ -49,6 +52,11 @@ class [[nodiscard]] Routine {
       }
       void await_resume() const { nested.promise().Rethrow(); }
     };
+    template <typename T>
+    struct TakeAnswer : std::suspend_always {
+      Future<T> future;
+      T await_resume() const { return future.answer(); }
+    };
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }
@@ -62,6 +70,11 @@ class [[nodiscard]] Routine {
     std::suspend_always await_transform(Wait wait) {
       *progress = {Frame::from_promise(*this), wait};
       return {};
+    }
+    template <typename T>
+    TakeAnswer<T> await_transform(const Future<T>& future) {
+      *progress = {Frame::from_promise(*this), {.until = &future.ready()}};
+      return {{}, future};
     }
     RunNested await_transform(Routine&& nested) { return {{}, nested.frame_}; }
   };

@@ -78,6 +78,9 @@ void Runtime::FitViewport() { viewport_ = Viewport::Fit(services_.renderer.Windo
 void Runtime::SwitchScenes() {
   if (!nextScene_) return;
   DestroyScene(false);
+  // The old scene's routines go with it: their locals may still write to the store.
+  scheduler_.Sweep();
+  for (const auto& task : std::exchange(betweenScenes_, {})) task();
 
   scene_ = *std::exchange(nextScene_, std::nullopt);
   camera = {};

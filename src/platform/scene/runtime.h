@@ -69,6 +69,8 @@ class Runtime {
   // Both take effect at the end of the frame.
   void LoadScene(int buildIndex) { nextScene_ = buildIndex; }
   void LoadScene(std::string_view name);
+  // Runs once at the next change of scene, when the old one is gone and the new one not yet built.
+  void BetweenScenes(std::function<void()> task) { betweenScenes_.push_back(std::move(task)); }
   int SceneIndex() const { return scene_; }
   const std::string& SceneName() const { return scenes_.at(scene_).name; }
   void RequestQuit() { quitRequested_ = true; }
@@ -114,6 +116,7 @@ class Runtime {
   InputRouter input_{*this};
   int scene_ = 0;
   std::optional<int> nextScene_ = 0;
+  std::vector<std::function<void()>> betweenScenes_;
   bool quitRequested_ = false;
 };
 

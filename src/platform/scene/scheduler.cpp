@@ -31,6 +31,7 @@ void Scheduler::ResumeDue() {
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
     Task& task = *tasks_[i];
     if (task.ended || task.lastFrame == time_.frame) continue;
+    if (task.progress.wait.until && !*task.progress.wait.until) continue;
     if (Now(task.progress.wait.kind) + kTimeTolerance >= task.due) Resume(task);
   }
 }

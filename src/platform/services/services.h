@@ -4,6 +4,7 @@ namespace featherfield {
 
 class Audio;
 class Clock;
+class CloudDatabase;
 class Device;
 class Fonts;
 class Random;
@@ -24,6 +25,7 @@ struct Services {
   const Resources& resources;
   const Settings& settings;
   SaveStore& store;
+  CloudDatabase& cloud;
   bool isDevelopmentBuild = false;
 };
 

@@ -1,0 +1,7 @@
+#include "online/cloud_restore.h"
+
+namespace featherfield {
+
+RestoreResult RestoreFromCloud(Runtime&, const CloudAnswer&) { return {}; }
+
+}  // namespace featherfield

@@ -1,0 +1,74 @@
+#include "playtest/scripted_cloud.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace featherfield {
+
+Future<CloudAnswer> ScriptedCloud::CheckDependencies() {
+  return Pass({CloudCall::Kind::kCheck, ""}, [this] { return backend().CheckDependencies(); });
+}
+
+Future<CloudAnswer> ScriptedCloud::Read(std::string_view path) {
+  const CloudCall call{CloudCall::Kind::kRead, std::string(path)};
+  return Pass(call, [this, call] { return backend().Read(call.path); });
+}
+
+Future<CloudAnswer> ScriptedCloud::Update(std::string_view path, CloudChanges changes) {
+  const CloudCall call{CloudCall::Kind::kUpdate, std::string(path)};
+  return Pass(call, [this, call, changes = std::move(changes)] {
+    return backend().Update(call.path, changes);
+  });
+}
+
+Future<CloudAnswer> ScriptedCloud::Pass(CloudCall call, std::function<Future<CloudAnswer>()> send) {
+  CloudFault fate = fault ? fault(call) : CloudFault::kNone;
+  if (call.kind != CloudCall::Kind::kCheck && !device_.IsNetworkReachable()) {
+    fate = CloudFault::kFail;
+  }
+  calls.push_back(std::move(call));
+
+  Request request{std::move(send)};
+  if (fate == CloudFault::kNone) request.fromBackend = request.send();
+  if (fate == CloudFault::kFail) request.fromBackend.Fulfil({"the line is down", {}});
+  return (fate == CloudFault::kHang ? hung_ : underWay_).emplace_back(std::move(request)).toGame;
+}
+
+Json ScriptedCloud::Get(std::string_view path) { return Await(backend().Read(path)); }
+
+void ScriptedCloud::Set(std::string_view path, Json value) {
+  Await(backend().Update("", {{std::string(path), std::move(value)}}));
+}
+
+Json ScriptedCloud::Await(const Future<CloudAnswer>& request) {
+  backend().WaitUntilIdle();
+  if (request.answer().error) throw std::runtime_error(*request.answer().error);
+  return request.answer().value;
+}
+
+void ScriptedCloud::ReleaseHung() {
+  for (Request& request : std::exchange(hung_, {})) {
+    request.fromBackend = request.send();
+    underWay_.push_back(std::move(request));
+  }
+}
+
+void ScriptedCloud::Deliver() {
+  if (underWay_.empty()) return;
+  backend().WaitUntilIdle();
+  for (const Request& request : underWay_) request.toGame.Fulfil(request.fromBackend.answer());
+  underWay_.clear();
+}
+
+void ScriptedCloud::Close() {
+  underWay_.clear();
+  hung_.clear();
+  backend_.reset();
+}
+
+CloudBackend& ScriptedCloud::backend() {
+  if (!backend_) backend_ = open_();
+  return *backend_;
+}
+
+}  // namespace featherfield
