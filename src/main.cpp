@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "backends/adverts/stand_in_adverts.h"
 #include "backends/cloud/open_cloud.h"
 #include "backends/desktop/data_folder.h"
 #include "backends/desktop/desktop_device.h"
@@ -42,6 +43,8 @@ void Play(const Options& options) {
   SdlAudio audio(resources.Folder());
   DesktopDevice device(folder.Path(), [&window] { window.KeepScreenAwake(); });
   if (!cloud->NeedsNetwork()) device.CountAsReachable();
+  PlaceholderAdverts firstAdverts(settings);
+  UnfilledPlacements secondAdverts;
   SystemClock clock;
   SeededRandom random(std::random_device{}());
 
@@ -55,6 +58,8 @@ void Play(const Options& options) {
                    .settings = settings,
                    .store = store,
                    .cloud = *cloud,
+                   .firstAdverts = firstAdverts,
+                   .secondAdverts = secondAdverts,
                    .isDevelopmentBuild = FEATHERFIELD_DEVELOPMENT},
                   GameScenes());
   RunFrameLoop(runtime, window, audio);

@@ -18,11 +18,6 @@ struct NoBookToWaitFor : GameComponent {
   }
 };
 
-struct NoAdverts : Component, AdvertService, AdvertRewards {
-  bool CheckRewardAdReady() const override { return false; }
-  void TextCreate(AdvertReward) override {}
-};
-
 struct NoCloud : Component, CloudBackup {
   void SaveData() override {}
 };
@@ -44,10 +39,6 @@ void StandInForUnbuilt(Prefs& hub) {
   Node& node = hub.node();
   hub.book = hub.MD = node.Add<NoBook>();
   node.Add<NoBookToWaitFor>();
-
-  NoAdverts& adverts = node.Add<NoAdverts>();
-  hub.AD = adverts;
-  hub.UA = adverts;
 }
 
 }  // namespace featherfield

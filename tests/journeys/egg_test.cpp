@@ -83,11 +83,7 @@ TEST_F(EggJourney, ItsRewardIsCreditedExactlyOnceHoweverTheFlightIsCutShort) {
 }
 
 TEST_F(EggJourney, ADeclinedOfferPaysNothingAndMakesWayForTheNextEgg) {
-  struct ReadyAdverts : Component, AdvertService {
-    bool CheckRewardAdReady() const override { return true; }
-  };
   EnterField();
-  hub().AD = hub().node().Add<ReadyAdverts>();
   CrackOne(kOffer);
   Wait(1);
   EXPECT_TRUE(Sees("X 50"));

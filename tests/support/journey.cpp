@@ -16,7 +16,9 @@ constexpr double kPatience = 2;  // Seconds: longer than any panel takes to open
 constexpr double kLoadingSeconds = 30;
 
 // The buttons that get a player past each popup that opens unasked.
-const std::vector<std::string_view> kWaysPastPopups = {};
+const std::vector<std::string_view> kWaysPastPopups = {
+    "AttendanceCheck_Off",
+};
 
 std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
@@ -71,7 +73,11 @@ void Journey::LoadMainScene(Caller caller) {
 
 void Journey::EnterField(Caller caller) {
   LoadMainScene(caller);
-  WaitUntil([this] { return CanTap("Food_ButtonUp"); }, kLoadingSeconds, caller);
+  const auto isClear = [this] {
+    DismissPopups();
+    return CanTap("Food_ButtonUp");
+  };
+  WaitUntil(isClear, kLoadingSeconds, caller);
 }
 
 void Journey::DismissPopups() {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "backends/adverts/stand_in_adverts.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/save_store.h"
 #include "platform/services/settings.h"
@@ -35,13 +36,15 @@ class Stage {
   FakeSaveFile saveFile;
   SaveStore store{saveFile};
   NoCloudDatabase cloud;
+  PlaceholderAdverts firstAdverts{settings};
+  UnfilledPlacements secondAdverts;
   double framesPerSecond = 60;
 
   // Ends the run and begins one with these scenes.
   void Run(std::vector<SceneDefinition> scenes) {
-    runtime_.emplace(
-        Services{renderer, fonts, audio, clock, random, device, resources, settings, store, cloud},
-        std::move(scenes));
+    runtime_.emplace(Services{renderer, fonts, audio, clock, random, device, resources, settings,
+                              store, cloud, firstAdverts, secondAdverts},
+                     std::move(scenes));
   }
   // Ends the run without quitting, as an error does.
   void Abort() { runtime_.reset(); }

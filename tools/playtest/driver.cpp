@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "backends/adverts/stand_in_adverts.h"
 #include "backends/cloud/open_cloud.h"
 #include "backends/desktop/identity.h"
 #include "backends/desktop/settings_file.h"
@@ -42,6 +43,7 @@ struct Driver::Run {
   explicit Run(Driver& driver)
       : renderer(driver.resources_.Folder(), fonts, driver.options_.width, driver.options_.height),
         settings(LoadSettings(driver.resources_, driver.folder_.Path())),
+        placeholderAdverts(settings),
         runtime({.renderer = renderer,
                  .fonts = fonts,
                  .audio = driver.audio_,
@@ -52,12 +54,18 @@ struct Driver::Run {
                  .settings = settings,
                  .store = driver.store(),
                  .cloud = driver.cloud_,
+                 .firstAdverts = driver.options_.firstAdverts ? *driver.options_.firstAdverts
+                                                              : placeholderAdverts,
+                 .secondAdverts = driver.options_.secondAdverts ? *driver.options_.secondAdverts
+                                                                : unfilledPlacements,
                  .isDevelopmentBuild = driver.options_.isDevelopmentBuild},
                 driver.options_.scenes) {}
 
   SdlFonts fonts;
   SdlRenderer renderer;
   Settings settings;
+  PlaceholderAdverts placeholderAdverts;
+  UnfilledPlacements unfilledPlacements;
   Runtime runtime;
 };
 

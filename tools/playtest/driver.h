@@ -32,6 +32,9 @@ struct DriverOptions {
   std::vector<SceneDefinition> scenes = GameScenes();
   // Where cloud.db is, for two devices that share one. Without it, in the data folder.
   std::optional<std::filesystem::path> cloudFolder{};
+  // Without them, the same stand-ins as in the game.
+  std::shared_ptr<FirstAdvertNetwork> firstAdverts{};
+  std::shared_ptr<SecondAdvertNetwork> secondAdverts{};
 };
 
 // Plays the real game without a display: pointer events in, the screen and the save out. Points are

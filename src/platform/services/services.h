@@ -6,11 +6,13 @@ class Audio;
 class Clock;
 class CloudDatabase;
 class Device;
+class FirstAdvertNetwork;
 class Fonts;
 class Random;
 class Renderer;
 class Resources;
 class SaveStore;
+class SecondAdvertNetwork;
 class Settings;
 
 // Everything outside the game that one run uses. Whoever starts the run owns these and keeps them
@@ -26,6 +28,8 @@ struct Services {
   const Settings& settings;
   SaveStore& store;
   CloudDatabase& cloud;
+  FirstAdvertNetwork& firstAdverts;
+  SecondAdvertNetwork& secondAdverts;
   bool isDevelopmentBuild = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "online/adverts/ad_mob.h"
 #include "scenes/main/main_scene.h"
 
 namespace featherfield {
@@ -56,7 +57,9 @@ void BuildOffer(MainScene& scene, Egg& egg) {
   Label(offer.body, scene.Term("광고를 보고 선물을 받을까요?"), Plain(36),
         {Stretch(), Top(380, 100)});
   DialogButton(offer, 0, 2, kCreamButton, scene.Term("괜찮아요"), BIND(egg, PopupActiveNo));
-  DialogButton(offer, 1, 2, kLeafButton, scene.Term("광고 보기"), BIND(egg, PopupActive));
+  DialogButton(offer, 1, 2, kLeafButton, scene.Term("광고 보기"),
+               BIND(scene.Get<AdMob>(), OnAdEggBtnClick))
+      .onClick.Add(BIND(egg, PopupActive));
 }
 
 }  // namespace

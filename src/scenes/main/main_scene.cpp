@@ -27,6 +27,7 @@ void BuildMainScene(Node& root) {
   BuildFieldButtons(scene);
   BuildNavigation(scene);
   BuildOptionSwitches(scene);
+  BuildDiamondShop(scene);
   BuildEgg(scene);
   BuildFeeder(scene);
 
@@ -45,6 +46,9 @@ void BuildMainScene(Node& root) {
   // Goals and their rewards.
   BuildTrophies(scene);
   BuildRepeatQuests(scene);
+
+  BuildAdvertCard(scene);
+  BuildAttendance(scene);
 
   // Every panel has been added by now.
   scene.Get<CupidRabbit>().FBPanel = scene.Get<Burning>().FBP =

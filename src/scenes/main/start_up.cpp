@@ -15,6 +15,7 @@
 #include "field/last_dove_to_gold.h"
 #include "field/mutant_ability_table.h"
 #include "platform/services/device.h"
+#include "progression/attendance/attendance.h"
 #include "shell/option_switches.h"
 #include "shop/golden/gold_item.h"
 #include "shop/scenery/background_effects.h"
@@ -87,6 +88,7 @@ void StartUp::Basic_UpdateStart() {
   hub.SecondText();
   hub.RevealSecondText();
 
+  Instance<Attendance>()->AttendanceCheck_Start();
   hub.EG->StartEgg();
   Instance<CupidRabbit>()->StartCupid();
   Instance<MimicChest>()->StartMimic();
