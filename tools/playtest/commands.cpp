@@ -12,7 +12,7 @@
 namespace featherfield {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Answer = nlohmann::ordered_json;
 
 // Far beyond any use, and far short of overflowing anything.
 constexpr float kFarthestPixel = 1e6f;
@@ -75,32 +75,32 @@ SaveValue ParseValue(std::string_view type, std::string_view text) {
 }
 
 struct ValueToJson {
-  Json operator()(const auto& value) const { return value; }
+  Answer operator()(const auto& value) const { return value; }
   // By way of its shortest text, so that 0.1 reads back as 0.1.
-  Json operator()(float value) const {
+  Answer operator()(float value) const {
     if (!std::isfinite(value)) return std::to_string(value);
     char text[32];
     return ParseNumber<double>({text, std::to_chars(text, std::end(text), value).ptr});
   }
-  Json operator()(Vec2 v) const { return {(*this)(v.x), (*this)(v.y)}; }
-  Json operator()(Color c) const {
+  Answer operator()(Vec2 v) const { return {(*this)(v.x), (*this)(v.y)}; }
+  Answer operator()(Color c) const {
     return {(*this)(c.r), (*this)(c.g), (*this)(c.b), (*this)(c.a)};
   }
 };
 
-Json SpotsToJson(const std::vector<Screen::Spot>& spots, const char* nameField) {
-  Json list = Json::array();
+Answer SpotsToJson(const std::vector<Screen::Spot>& spots, const char* nameField) {
+  Answer list = Answer::array();
   for (const auto& [name, point] : spots) {
     list.push_back({{nameField, name}, {"x", std::lround(point.x)}, {"y", std::lround(point.y)}});
   }
   return list;
 }
 
-void Describe(const Screen& screen, Json& answer) {
+void Describe(const Screen& screen, Answer& answer) {
   answer["scene"] = screen.scene;
   answer["buttons"] = SpotsToJson(screen.buttons, "action");
   answer["things"] = SpotsToJson(screen.things, "name");
-  answer["texts"] = Json::array();
+  answer["texts"] = Answer::array();
   for (const auto& [text, fits] : screen.texts) {
     answer["texts"].push_back({{"text", text}, {"fits", fits}});
   }
@@ -115,13 +115,13 @@ void Set(Driver& driver, Words& words) {
   if (!driver.store().Commit()) throw std::runtime_error(driver.store().Failure().value_or(""));
 }
 
-void Run(Driver& driver, Words words, Json& answer) {
+void Run(Driver& driver, Words words, Answer& answer) {
   const std::string_view command = words.Next();
   if (command == "set") {
     Set(driver, words);
   } else if (command == "get") {
     const SaveValue* value = driver.store().Find(words.Last(words.Next()));
-    answer["value"] = value ? std::visit(ValueToJson(), *value) : Json();
+    answer["value"] = value ? std::visit(ValueToJson(), *value) : Answer();
   } else if (command == "start") {
     words.End();
     driver.Start();
@@ -166,14 +166,14 @@ void Run(Driver& driver, Words words, Json& answer) {
 }  // namespace
 
 std::string RunCommand(Driver& driver, std::string_view line) {
-  Json answer{{"ok", true}};
+  Answer answer{{"ok", true}};
   try {
     Run(driver, Words(line), answer);
   } catch (const std::exception& error) {
     answer = {{"ok", false}, {"error", error.what()}};
   }
   // An error may quote input that is not UTF-8.
-  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return answer.dump(-1, ' ', false, Answer::error_handler_t::replace);
 }
 
 }  // namespace featherfield
