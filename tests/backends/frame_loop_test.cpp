@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include "backends/adverts/stand_in_adverts.h"
 #include "backends/desktop/desktop_device.h"
 #include "backends/desktop/file_resources.h"
 #include "backends/desktop/system_clock.h"
@@ -18,6 +19,7 @@
 #include "platform/services/settings.h"
 #include "platform/widgets/text_input.h"
 #include "support/expectations.h"
+#include "support/fakes.h"
 #include "support/scoped_variable.h"
 #include "support/temp_folder.h"
 
@@ -70,10 +72,13 @@ class FrameLoopTest : public testing::Test {
   DesktopDevice device_{folder_.Path(), [] {}};
   SystemClock clock_;
   SeededRandom random_{1};
+  NoCloudDatabase cloud_;
+  PlaceholderAdverts firstAdverts_{settings_};
+  UnfilledPlacements secondAdverts_;
   std::string story_;
-  Runtime runtime_{
-      {renderer_, fonts_, audio_, clock_, random_, device_, resources_, settings_, store_},
-      {{"Empty", [](Node&) {}}}};
+  Runtime runtime_{{renderer_, fonts_, audio_, clock_, random_, device_, resources_, settings_,
+                    store_, cloud_, firstAdverts_, secondAdverts_},
+                   {{"Empty", [](Node&) {}}}};
 };
 
 TEST_F(FrameLoopTest, AMinimisedGamePausesOnceAndGoesOn) {

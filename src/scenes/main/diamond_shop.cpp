@@ -39,7 +39,7 @@ AdMob& AdvertServiceOfTheRun(Node& root) {
 Text& AddSign(MainScene& scene, const Offer& offer) {
   Node& holder = scene.OnlyIn(offer.doubles, scene.fieldCanvas.AddChild("Doubled", Whole()));
   holder.ignoresPointer = true;
-  Node& sign = Plate(holder, kPill, {Left(24, 280), Bottom(kTabBarHeight + 148, 72)}).node();
+  Node& sign = Plate(holder, kPill, {Left(24, 280), Bottom(kTabBarHeight + 164, 72)}).node();
   Pulse(Picture(sign, offer.picture, {Left(14, 56), Center(56)}).node(), 1.12f, 0.9f);
   Label(sign, scene.Term("2배"), Plain(34, kSun).Unwrapped(), {Left(72, 68), Stretch(6)});
   return Label(sign, "", Plain(32, kWhite).Unwrapped(), {Stretch(140, 20), Stretch(6)});
