@@ -28,6 +28,8 @@ Routine Hold([[maybe_unused]] std::shared_ptr<void> local) {
   while (true) co_await NextFrame();
 }
 
+Routine NoteAnswer(Diary* diary, Future<std::string> future) { diary->Note(co_await future); }
+
 class RoutineTest : public testing::Test, public Diary, public Stage {
  protected:
   Component& NewOwner() { return root().AddChild("Owner").Add<Component>(); }
@@ -146,6 +148,22 @@ TEST_F(RoutineTest, ItsLocalsGoBeforeItsOwnerAndMayStopOtherRoutines) {
   Play(2);
   EXPECT_EQ(Take(), "before");
   EXPECT_EQ(count, 0);
+}
+
+TEST_F(RoutineTest, AnAnswerArrivesInAFrameAndNeverAtAnOwnerThatIsGone) {
+  const Future<std::string> forLiving;
+  const Future<std::string> forDead;
+  Component& doomed = NewOwner();
+  owner.StartRoutine(NoteAnswer(this, forLiving));
+  doomed.StartRoutine(NoteAnswer(this, forDead));
+  doomed.node().Destroy();
+  Play(1);
+
+  forLiving.Fulfil("living");
+  forDead.Fulfil("dead");
+  EXPECT_EQ(Take(), "");
+  Frame();
+  EXPECT_EQ(Take(), "living");
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 #include "backends/cloud/open_cloud.h"
 
+#include <utility>
+
 #include "backends/cloud/embedded_cloud.h"
+#include "backends/cloud/rest_cloud.h"
+#include "backends/desktop/environment.h"
 
 namespace featherfield {
 
-std::unique_ptr<CloudBackend> OpenCloud(const Settings&, const std::filesystem::path& folder) {
-  return std::make_unique<EmbeddedCloud>(folder / "cloud.db");
+std::unique_ptr<CloudBackend> OpenCloud(const Settings& settings,
+                                        const std::filesystem::path& folder) {
+  std::string url = settings.Text("cloud.url");
+  if (url.empty()) return std::make_unique<EmbeddedCloud>(folder / "cloud.db");
+  return std::make_unique<RestCloud>(
+      RestCloud::Options{.url = std::move(url),
+                         .token = std::string(EnvironmentVariable("FEATHERFIELD_CLOUD_TOKEN"))});
 }
 
 }  // namespace featherfield

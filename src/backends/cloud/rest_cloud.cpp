@@ -1,0 +1,159 @@
+#include "backends/cloud/rest_cloud.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <list>
+#include <utility>
+
+#include "backends/cloud/json_text.h"
+#include "backends/cloud/rest_address.h"
+#include "platform/base/log.h"
+
+namespace featherfield {
+namespace {
+
+constexpr std::size_t kLargestAnswer = 4 << 20;  // A hundred times a cloud copy.
+constexpr int kLongestSleepMs = 60'000;
+constexpr long kOk = 200;
+constexpr long kNoContent = 204;
+
+CloudAnswer Failure(std::string why) { return {std::move(why), {}}; }
+
+}  // namespace
+
+// libcurl, for as long as it is needed, and what all transfers share.
+class RestCloud::Library {
+ public:
+  Library() {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) transfers = curl_multi_init();
+    if (!transfers) throw FatalError("The network library could not be started.");
+    headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    headers = curl_slist_append(headers, "Expect:");  // No round trip before a large body.
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  ~Library() {
+    curl_slist_free_all(headers);
+    curl_multi_cleanup(transfers);
+    curl_global_cleanup();
+  }
+
+  CURLM* transfers = nullptr;
+  curl_slist* headers = nullptr;
+};
+
+// One request on the wire. libcurl holds its address, so it never moves.
+class RestCloud::Transfer {
+ public:
+  Transfer(const Library& library, const Options& options, Request made)
+      : request(std::move(made)), library_(library) {
+    using namespace std::chrono;
+    const auto left = ceil<milliseconds>(request.made + options.timeout - steady_clock::now());
+    Set(CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
+    // Certificates are verified and redirects are not followed: both are libcurl's defaults.
+    Set(CURLOPT_URL, RestAddress(options.url, request.path, options.token).c_str());
+    Set(CURLOPT_NOPROXY, options.url.starts_with("https:") ? nullptr : "*");
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_QUICK_EXIT, 1L);  // Giving up does not wait for a name lookup.
+    Set(CURLOPT_WRITEFUNCTION, &Receive);
+    Set(CURLOPT_WRITEDATA, &received_);
+    if (IsUpdate()) {
+      Set(CURLOPT_CUSTOMREQUEST, "PATCH");
+      Set(CURLOPT_HTTPHEADER, library.headers);
+      Set(CURLOPT_COPYPOSTFIELDS, JsonText(std::move(request.changes)).c_str());
+    }
+    started_ = curl_multi_add_handle(library.transfers, handle()) == CURLM_OK;
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+  ~Transfer() { curl_multi_remove_handle(library_.transfers, handle()); }
+
+  Request request;
+
+  CURL* handle() const { return handle_.get(); }
+  bool started() const { return started_; }
+  bool IsUpdate() const { return request.kind == Request::Kind::kUpdate; }
+
+  // An error repeats neither the address nor the server's words: either may hold the token.
+  CloudAnswer Answer(CURLcode outcome) const {
+    if (outcome != CURLE_OK) return Failure(curl_easy_strerror(outcome));
+    long status = 0;
+    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    if (IsUpdate() && status == kNoContent) return {};
+    if (status != kOk) return Failure("the server answered with status " + std::to_string(status));
+
+    // An update is answered with its changes. Anything else did not come from the database.
+    std::optional<Json> value = ParseJson(received_);
+    if (!value) return Failure("the server's answer is not JSON");
+    return {std::nullopt, IsUpdate() ? Json() : std::move(*value)};
+  }
+
+ private:
+  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* received) {
+    std::string& text = *static_cast<std::string*>(received);
+    if (text.size() + count > kLargestAnswer) return 0;
+    text.append(bytes, count);
+    return count;
+  }
+
+  template <typename T>
+  void Set(CURLoption option, T value) {
+    curl_easy_setopt(handle(), option, value);
+  }
+
+  const Library& library_;
+  std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
+  std::string received_;
+  bool started_ = false;
+};
+
+RestCloud::RestCloud(Options options)
+    : options_(std::move(options)), library_(std::make_unique<Library>()) {
+  if (!IsSafeCloudUrl(options_.url)) {
+    throw FatalError(
+        "\"cloud.url\" in settings.json must be a plain https address (http only for localhost).");
+  }
+  thread_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+}
+
+RestCloud::~RestCloud() = default;
+
+void RestCloud::OnQueued() { curl_multi_wakeup(library_->transfers); }
+
+void RestCloud::Serve(const std::stop_token& stop) {
+  CURLM* const all = library_->transfers;
+  const std::stop_callback wakeOnStop(stop, [all] { curl_multi_wakeup(all); });
+  std::list<Transfer> underWay;
+
+  const auto startWhatMay = [&] {
+    while (std::ranges::none_of(underWay, &Transfer::IsUpdate)) {
+      std::optional<Request> request = TakeRequest();
+      if (!request) return;
+      if (request->kind == Request::Kind::kCheck) {
+        Finish(*request, {});
+      } else if (!underWay.emplace_back(*library_, options_, std::move(*request)).started()) {
+        Finish(underWay.back().request, Failure("the request could not be started"));
+        underWay.pop_back();
+      }
+    }
+  };
+
+  while (!stop.stop_requested()) {
+    int count = 0;
+    curl_multi_perform(all, &count);
+    while (const CURLMsg* ended = curl_multi_info_read(all, &count)) {
+      const auto transfer = std::ranges::find(underWay, ended->easy_handle, &Transfer::handle);
+      Finish(transfer->request, transfer->Answer(ended->data.result));
+      underWay.erase(transfer);
+    }
+    startWhatMay();
+    curl_multi_poll(all, nullptr, 0, kLongestSleepMs, nullptr);
+  }
+
+  for (const Transfer& transfer : underWay) Finish(transfer.request, Failure("cancelled"));
+  while (const std::optional<Request> request = TakeRequest())
+    Finish(*request, Failure("cancelled"));
+}
+
+}  // namespace featherfield

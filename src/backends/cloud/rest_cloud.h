@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+#include "backends/cloud/cloud_backend.h"
+
+namespace featherfield {
+
+// A Firebase Realtime Database, over its REST protocol. Reads run side by side; whatever follows an
+// update waits for it. Destroying it fails the requests under way at once.
+class RestCloud final : public CloudBackend {
+ public:
+  struct Options {
+    std::string url;
+    std::string token{};  // Sent with every request, and never part of an error.
+    // From the moment a request is made, so that those behind a silent server do not pile up.
+    std::chrono::milliseconds timeout = std::chrono::seconds(15);
+  };
+
+  // Throws FatalError unless the address is https, or http to this machine.
+  explicit RestCloud(Options options);
+  ~RestCloud() override;
+
+  bool NeedsNetwork() const override { return true; }
+
+ private:
+  class Library;
+  class Transfer;
+
+  void OnQueued() override;
+  void Serve(const std::stop_token& stop);
+
+  const Options options_;
+  const std::unique_ptr<Library> library_;
+  std::jthread thread_;
+};
+
+}  // namespace featherfield

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace featherfield {
+
+// A database server on this machine that speaks the REST protocol, and can be made to misbehave.
+class LoopbackCloud {
+ public:
+  struct Manner {
+    std::chrono::milliseconds delay{0};
+    bool silent = false;  // Holds each request, unanswered, until the manner changes.
+    // With either of these the database is neither read nor written.
+    std::optional<int> status{};
+    std::optional<std::string> body{};
+    bool halfAnswer = false;  // A proper HTTP answer, with half of the JSON.
+    bool hangUp = false;      // The connection closes halfway through the answer.
+  };
+
+  LoopbackCloud();
+  ~LoopbackCloud();
+
+  std::string Url() const;
+  void Behave(Manner manner);
+  // Waits for that many. Each is the method and the target: "GET /System/Version.json".
+  std::vector<std::string> Requests(std::size_t atLeast = 0);
+
+ private:
+  class Server;
+  std::unique_ptr<Server> server_;
+};
+
+}  // namespace featherfield
