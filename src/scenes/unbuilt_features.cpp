@@ -6,18 +6,6 @@
 namespace featherfield {
 namespace {
 
-struct NoBook : Component, DiscoveryBook {
-  void DogamSet(int) override {}
-};
-
-// With no pages to wait for, the loading cover drops as soon as the hub is running.
-struct NoBookToWaitFor : GameComponent {
-  void Awake() override {
-    bus().Basic_SetEvent<MUTANT_DOVE___BASIC__IS_INITIAL>(
-        *this, [this] { return PF().Basic_updatePhase == UPDATE_PHASE::UPDATE; });
-  }
-};
-
 struct NoCloud : Component, CloudBackup {
   void SaveData() override {}
 };
@@ -36,9 +24,6 @@ void StandInForUnbuilt(DataManager& lifetime) {
 }
 
 void StandInForUnbuilt(Prefs& hub) {
-  Node& node = hub.node();
-  hub.book = hub.MD = node.Add<NoBook>();
-  node.Add<NoBookToWaitFor>();
-}
+  Node& node = hub.node();}
 
 }  // namespace featherfield

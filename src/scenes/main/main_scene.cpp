@@ -6,6 +6,7 @@
 #include "field/field_manager.h"
 #include "field/last_dove_to_gold.h"
 #include "field/mutant_ability_table.h"
+#include "scenes/main/book.h"
 #include "scenes/main/start_up.h"
 #include "scenes/unbuilt_features.h"
 
@@ -42,6 +43,8 @@ void BuildMainScene(Node& root) {
   BuildGoldenPage(scene);
   BuildSceneryPage(scene);
   BuildBackgroundPopup(scene);
+
+  BuildBook(scene);
 
   // Goals and their rewards.
   BuildTrophies(scene);

@@ -2,12 +2,21 @@
 
 #include "core/hub/prefs.h"
 #include "core/numbers/saturating.h"
+#include "platform/services/localization.h"
 #include "shop/scenery/background_choice.h"
 #include "shop/scenery/background_effects.h"
 
 namespace featherfield {
 
 using enum Background_CONDITION_TYPE;
+
+std::string OwnersBonusLine(const BackgroundData& background, Localization& words) {
+  const std::int64_t reward = background.Basic_rewardValue;
+  return words.Translate("보유 효과") + " : " +
+         (reward == 0
+              ? words.Translate("없음")
+              : words.Translate("배경시너지설명_SLIVER_FEATHER0") + " " + std::to_string(reward));
+}
 
 void BackgroundPurchase::Start() {
   bus().Basic_SetEvent<PANELS___BACKGROUND_BUY__POP_UP_ON>(
@@ -19,12 +28,7 @@ void BackgroundPurchase::BackgroundBuy_PopUpOn(const BackgroundData& background)
   popUp.node->SetActive(true);
   popUp.MyTitle->SetText(background.Basic_name);
   popUp.MySprite->picture = background.Picture();
-
-  const std::int64_t reward = background.Basic_rewardValue;
-  popUp.MyEffect->SetText(
-      Localize("보유 효과") + " : " +
-      (reward == 0 ? Localize("없음")
-                   : Localize("배경시너지설명_SLIVER_FEATHER0") + " " + std::to_string(reward)));
+  popUp.MyEffect->SetText(OwnersBonusLine(background, runtime().localization()));
   ShowSet();
   ShowOffer();
 }

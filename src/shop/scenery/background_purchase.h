@@ -11,6 +11,9 @@
 
 namespace featherfield {
 
+// The line that says what owning it gives.
+std::string OwnersBonusLine(const BackgroundData& background, Localization& words);
+
 // The widgets of the purchase popup.
 struct PopUpBuyBG {
   // A place for one background of the set.
