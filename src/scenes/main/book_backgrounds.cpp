@@ -164,6 +164,7 @@ void BuildBookBackgrounds(MainScene& scene, Node& page) {
 
   const Frame screen = Dialog(scene.popupCanvas, scene.Term("배경 컬렉션"), 1300);
   CollectBackGroundManager& collection = screen.node.Add<CollectBackGroundManager>();
+  page.runtime().Instance<CollectBackGroundManager>() = collection;
   collection.bookPage = tab;
   CloseButton(screen, BIND(collection, CloseCollection));
   FillCollection(screen.body, collection, groups);
