@@ -1,7 +1,7 @@
 #include "scenes/unbuilt_features.h"
 
 #include "core/app/data_manager.h"
-#include "core/hub/prefs.h"
+#include "core/upward_calls.h"
 
 namespace featherfield {
 namespace {
@@ -22,8 +22,5 @@ void StandInForUnbuilt(DataManager& lifetime) {
 
   node.runtime().Instance<Leaderboards>() = node.Add<NoLeaderboards>();
 }
-
-void StandInForUnbuilt(Prefs& hub) {
-  Node& node = hub.node();}
 
 }  // namespace featherfield

@@ -21,6 +21,10 @@ class Book : public FieldJourney {
   }
   void Turn(Tab tab) { Tap("PanelChange:" + std::to_string(tab)); }
 
+  void MergeInto(int number) {
+    bus().Basic_GetEvent<DOVE_MANAGER___BASIC__DOVE_MIX>(number, Vec2{});
+  }
+
   MutantDove& book() { return *runtime().Instance<MutantDove>(); }
   bool IsMarked(Tab tab) { return book().Dogam_datas[tab].Basic_mark->activeSelf(); }
   std::string Heading(int number, bool mutant = false) {
@@ -69,7 +73,7 @@ TEST_F(Book, ALateDiscoveryIsShownAndEnteredWithoutLoweringTheRecord) {
   store().Set(kDoveFound(9), true);
   store().Set(kHighestDove, 9);
   EnterField();
-  AddDove(2);
+  MergeInto(2);
   PointOf("DogamPanelActive");
   EXPECT_TRUE(Sees("New dove!"));
   EXPECT_TRUE(Sees(Heading(2)));
@@ -88,7 +92,8 @@ TEST_F(Book, ALateDiscoveryIsShownAndEnteredWithoutLoweringTheRecord) {
 TEST_F(Book, ADoveAndItsMutantFromOneMergeAreShownInTurn) {
   EnterField();
   hub().DM->MutantDoveOpen(4);
-  const Handle<Dove> dove = *AddDove(5).Get<Dove>();
+  MergeInto(5);
+  const Handle<Dove> dove = *hub().doveList.back()->Get<Dove>();
   PointOf("DogamPanelActive");
   EXPECT_TRUE(Sees(Heading(5)));
   EXPECT_FALSE(Sees("New mutant!"));

@@ -1,5 +1,7 @@
 #include "scenes/kit/picture_queue.h"
 
+#include <utility>
+
 namespace featherfield {
 
 void PictureQueue::Add(Node& row, Image& picture) {
@@ -8,6 +10,10 @@ void PictureQueue::Add(Node& row, Image& picture) {
 }
 
 void PictureQueue::Update() {
+  // In a popup that is still growing they would be rasterised at one size after another.
+  const float scale = node().ToWorld().xAxis.Length();
+  if (std::exchange(lastScale_, scale) != scale) return;
+
   const float top = list_->offset();
   const float bottom = top + list_->node().Size().y;
   int left = perFrame_;

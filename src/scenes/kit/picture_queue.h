@@ -26,6 +26,7 @@ class PictureQueue : public Component {
 
   Handle<ScrollList> list_;
   int perFrame_;
+  float lastScale_ = -1;
   std::vector<Waiting> waiting_;
 };
 

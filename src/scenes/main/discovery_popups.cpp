@@ -8,6 +8,7 @@
 namespace featherfield {
 namespace {
 
+constexpr Color kMutantLight{1, 0.75f, 1, 1};
 constexpr float kBodyHeight = 1040;
 constexpr float kStageHeight = 540;
 constexpr float kCardSeconds = 0.25f;  // The card has all but stopped growing by then.
@@ -96,7 +97,7 @@ DoveCard AddDoveCard(const Frame& dialog, Color light) {
 void BuildDiscoveryPopups(MainScene& scene) {
   MutantPopup& mutants = scene.Get<MutantPopup>();
   const Frame mutant = scene.AddPopup(PANEL_NAME::POP_UP__MUTANT, "도감_변종", kBodyHeight);
-  mutants.card = AddDoveCard(mutant, kAqua);
+  mutants.card = AddDoveCard(mutant, kMutantLight);
   mutants.mutantChangeBtnText =
       LabelOf(DialogButton(mutant, 0, 2, kAquaButton, "", BIND(mutants, DoveChangeBtn)));
   DialogButton(mutant, 1, 2, kLeafButton, scene.Term("확인"), BIND(mutants, DogamPanelActive));

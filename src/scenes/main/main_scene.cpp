@@ -8,7 +8,6 @@
 #include "field/mutant_ability_table.h"
 #include "scenes/main/book.h"
 #include "scenes/main/start_up.h"
-#include "scenes/unbuilt_features.h"
 
 namespace featherfield {
 
@@ -18,7 +17,6 @@ void BuildMainScene(Node& root) {
   scene.hub.SM = scene.Add<SoundManager>();
   scene.hub.abilities = scene.Add<MutantAbilityTable>();
   scene.Add<GameManager>();
-  StandInForUnbuilt(scene.hub);
 
   // The field.
   BuildFields(scene);
@@ -44,9 +42,8 @@ void BuildMainScene(Node& root) {
   BuildSceneryPage(scene);
   BuildBackgroundPopup(scene);
 
-  BuildBook(scene);
-
   // Goals and their rewards.
+  BuildBook(scene);
   BuildTrophies(scene);
   BuildRepeatQuests(scene);
 

@@ -11,7 +11,7 @@ namespace featherfield {
 namespace {
 
 // Pure red needs a darker ground than the pill's plum.
-constexpr Color kNight{0.16f, 0.16f, 0.2f, 1};
+constexpr Color kNight{0.5f, 0.42f, 0.58f, 1};
 
 }  // namespace
 
