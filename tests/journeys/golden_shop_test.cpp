@@ -70,7 +70,6 @@ TEST_F(GoldenShop, TwoDoves59LeadThroughTheAwakeningToAMergedSeason2Dove) {
   Tap("Basic_ActiveField_WithAnimation:_2");
   EXPECT_TRUE(Sees("4 / 2"));
   for (int thrown = 0; thrown < 3; ++thrown) {
-    DismissPopups();
     Tap("Food_Season2FoodThrow");
     Wait(1);
     DismissPopups();

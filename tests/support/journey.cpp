@@ -88,6 +88,7 @@ void Journey::DismissPopups() {
         kWaysPastPopups, [this](std::string_view action) { return CanTap(action); });
     if (way == kWaysPastPopups.end()) return;
     Tap(*way);
+    Wait(0.05);  // One that was waiting for its turn has to grow before it can be found.
   }
 }
 

@@ -44,12 +44,16 @@ void EnterWithEverythingFound(Driver& driver) {
   SlowestFrameMs(driver, 60, 0);
 }
 
-void Browse(benchmark::State& state, void (*open)(Runtime&)) {
+void Browse(benchmark::State& state, void (*open)(Runtime&), void (*behind)(Runtime&) = nullptr) {
   constexpr float kBriskFlick = 0.5f;  // 80 canvas pixels in each frame.
   for (auto _ : state) {
     const TempFolder folder;
     Driver driver({.dataFolder = folder.Path()});
     EnterWithEverythingFound(driver);
+    if (behind) {
+      behind(driver.runtime());
+      SlowestFrameMs(driver, 30, 0);
+    }
     open(driver.runtime());
     state.counters["open_ms"] = SlowestFrameMs(driver, 60, 0);
     state.counters["scroll_ms"] = SlowestFrameMs(driver, 260, kBriskFlick);
@@ -68,8 +72,8 @@ void NewDove(Runtime& game) { game.Instance<Prefs>()->book->DogamSet(MAX_DOVE_CO
 BENCHMARK_CAPTURE(Browse, Doves, Page<0>)->Iterations(1);
 BENCHMARK_CAPTURE(Browse, Mutants, Page<1>)->Iterations(1);
 BENCHMARK_CAPTURE(Browse, Scenery, Page<3>)->Iterations(1);
-BENCHMARK_CAPTURE(Browse, Summary, Summary)->Iterations(1);
-BENCHMARK_CAPTURE(Browse, Collection, Collection)->Iterations(1);
+BENCHMARK_CAPTURE(Browse, Summary, Summary, Page<1>)->Iterations(1);
+BENCHMARK_CAPTURE(Browse, Collection, Collection, Page<3>)->Iterations(1);
 BENCHMARK_CAPTURE(Browse, NewDove, NewDove)->Iterations(1);
 
 }  // namespace

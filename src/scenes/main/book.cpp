@@ -14,6 +14,21 @@ constexpr int kTabCount = 4;
 constexpr int kColumns = 3;
 constexpr int kDovesPerFrame = 2;
 
+class LateEntrance : public Component {
+ public:
+  explicit LateEntrance(float fadeSeconds) : fadeSeconds_(fadeSeconds) {}
+
+ private:
+  void OnEnable() override {
+    constexpr float kAllButGrown = 0.2f;
+    node().KillTweens();
+    node().opacity = 0;
+    node().Animate().Wait(kAllButGrown).FadeTo(1, fadeSeconds_);
+  }
+
+  float fadeSeconds_;
+};
+
 DogamReward AddReward(Node& cell, DogamButton& entry) {
   Button& button =
       PushButton(cell, kSunButton, {Right(0, 116), Top(0, 120)}, BIND(entry, Basic_ClaimReward));
@@ -81,6 +96,8 @@ void BuildAbilityPanel(MainScene& scene, MutantDove& book) {
 }
 
 }  // namespace
+
+void ShowOnceOpen(Node& node, float fadeSeconds) { node.Add<LateEntrance>(fadeSeconds); }
 
 void AddPageButton(Node& row, Span column, std::string icon, std::string_view term, Action action) {
   Button& button =

@@ -93,6 +93,7 @@ void FillCollection(Node& body, CollectBackGroundManager& collection, const Grou
   constexpr float kTileHeight = 190;
   constexpr float kLineHeight = 250;
   ScrollList& list = List(body, Whole());
+  ShowOnceOpen(list.node());
   PictureQueue& pictures = QueuePictures(list, 1);
   for (const BackgroundGroup& group : groups) {
     Node& card = AddGroupCard(list, kHeadingHeight, LinesOf(group, kPerLine), kLineHeight);

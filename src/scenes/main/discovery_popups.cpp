@@ -28,15 +28,6 @@ class Entrance : public Component {
   float delay_;
 };
 
-// The same by fading, for a picture too costly to rasterise at one size after another.
-class Dawn : public Component {
-  void OnEnable() override {
-    node().KillTweens();
-    node().opacity = 0;
-    node().Animate().Wait(kCardSeconds + 0.05f).FadeTo(1, 0.2f);
-  }
-};
-
 // Throws its node's children out from the middle to a ring, where they stay.
 class Burst : public Component {
   void OnEnable() override {
@@ -75,7 +66,7 @@ DoveCard AddDoveCard(const Frame& dialog, Color light) {
   Node& stage = Plate(dialog.body, kPill, {Stretch(), Top(0, kStageHeight)}).node();
   Image& rays = Picture(stage, "effects/rays", Centered(kStageHeight, kStageHeight));
   rays.color = light;
-  rays.node().Add<Dawn>();
+  ShowOnceOpen(rays.node(), 0.2f);
   Spin(rays.node(), 18);
   Node& confetti = AddConfetti(stage);
 

@@ -20,6 +20,7 @@ void BuildMutantSummary(MainScene& scene) {
   CloseButton(dialog, BIND(scene.Get<Panels>(), MutantSummaryDisAcativePanel));
   MutantSummary& summary = dialog.node.Add<MutantSummary>();
   ScrollList& list = List(dialog.body, Whole());
+  ShowOnceOpen(list.node());
   PictureQueue& pictures = QueuePictures(list, 1);
 
   const int count = scene.root.runtime().Instance<DataManager>()->RM->LastDoveNumber();
