@@ -12,7 +12,7 @@ void PictureQueue::Add(Node& row, Image& picture) {
 void PictureQueue::Update() {
   // In a popup that is still growing they would be rasterised at one size after another.
   const float scale = node().ToWorld().xAxis.Length();
-  if (std::exchange(lastScale_, scale) != scale) return;
+  if (std::exchange(lastScale_, scale) != scale || node().opacity < 1) return;
 
   const float top = list_->offset();
   const float bottom = top + list_->node().Size().y;

@@ -20,10 +20,10 @@ class LateEntrance : public Component {
 
  private:
   void OnEnable() override {
-    constexpr float kAllButGrown = 0.2f;
+    constexpr float kGrownSeconds = 0.28f;
     node().KillTweens();
     node().opacity = 0;
-    node().Animate().Wait(kAllButGrown).FadeTo(1, fadeSeconds_);
+    node().Animate().Wait(kGrownSeconds).FadeTo(1, fadeSeconds_);
   }
 
   float fadeSeconds_;
