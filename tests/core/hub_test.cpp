@@ -42,7 +42,7 @@ TEST_F(Counters, FollowTheFieldThatIsShown) {
   PrepareSeason2Open();
   PrepareDoves(1, 7);
   PrepareDoves(61, 3);
-  store().Set(kCapacity, 10);
+  store().Set(kCapacityLevel, 1);
   store().Set(kFeathers, 111);
   store().Set(kSilverFeathers, 222);
   store().Set(kIncomeBonusPercent, 20);
@@ -51,7 +51,7 @@ TEST_F(Counters, FollowTheFieldThatIsShown) {
     return std::vector{hub().coinText->text(), hub().doveCountTxt->text(),
                        hub().secondText->text()};
   };
-  EXPECT_EQ(hub().doveCountTxt->text(), "7 / 10");
+  EXPECT_EQ(hub().doveCountTxt->text(), "7 / 12");
 
   hub().abilities->AbilitySwitch(4);
   hub().second = 32;
@@ -60,7 +60,7 @@ TEST_F(Counters, FollowTheFieldThatIsShown) {
   Show(SEASON::_2);
   EXPECT_THAT(texts(), ElementsAre("222", "3 / 10 + 2", "Feathers per second : 1K 500"));
   Show(SEASON::_1);
-  const auto season1 = ElementsAre("111", "7 / 10+1", "Feathers per second : 10 + 20%");
+  const auto season1 = ElementsAre("111", "7 / 12+1", "Feathers per second : 10 + 20%");
   EXPECT_THAT(texts(), season1);
 
   store().Set(kDovesOnBothFields, 0);

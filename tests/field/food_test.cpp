@@ -29,8 +29,8 @@ TEST_F(Feeding, TheStockRefillsUpToItsCapAndAnEmptyOneWarns) {
 TEST_F(Feeding, ThrownFoodHoldsAPlaceAndTheHintEndsWithTheTenthUpgrade) {
   PrepareDoves(1, 7);
   store().Set(kFoodStock, 5);
-  store().Set(kCapacityLevel, 9);
   EnterField();
+  store().Set(kCapacityLevel, 9);  // Only now: the shop's start would raise the capacity to match.
   Tap("Food_ButtonUp");
   Tap("Food_ButtonUp");
   EXPECT_TRUE(Sees("The field is full."));
