@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/save_key.h"
+#include "shell/shell_keys.h"
 
 // The save keys of the mini games. The names are in players' saves and cloud copies: they stay as
 // they are.
@@ -11,10 +12,8 @@ namespace featherfield {
 inline constexpr SaveKey<bool> kMergeGameCoolingDown{"MINIGAME0", false};
 inline constexpr SaveKey<int> kMergeGameCoolDown{"MINIGAMETIMECOUNT0", 300};  // Seconds left.
 inline constexpr SaveKey<int> kMergeGameBest{"MINIGAME0_HIGHSCORE", 0};
-inline constexpr SaveKey<int> kMergeGamesPlayed{"MINIGAME0_PLAYCOUNT", 0};
 
 // The feather challenge.
-inline constexpr SaveKey<int> kChallengeStage{"FACTORYMAX", 0};
 inline constexpr SaveKeyFamily<bool> kTreasureOwned{"TREASURE", false};  // By treasure, from 0.
 
 // The second field's games. A cool-down is the seconds left.

@@ -14,4 +14,8 @@ inline constexpr SaveKey<bool> kTutorialGiftDue{"eventdiafree100", true};
 inline constexpr SaveKey<int> kGuideQuestsDone{"GUIDE_QUEST_NUMBER", 0};
 inline constexpr SaveKey<int> kGuideQuestValue{"GUIDE_QUEST_VALUE", 0};
 
+// Written by the mini games; the guide has goals on them.
+inline constexpr SaveKey<int> kMergeGamesPlayed{"MINIGAME0_PLAYCOUNT", 0};
+inline constexpr SaveKey<int> kChallengeStage{"FACTORYMAX", 0};
+
 }  // namespace featherfield

@@ -46,6 +46,8 @@ void BuildMainScene(Node& root) {
   BuildBook(scene);
   BuildTrophies(scene);
   BuildRepeatQuests(scene);
+  BuildGuideBox(scene);
+  BuildTipBubble(scene);
 
   BuildAdvertCard(scene);
   BuildAttendance(scene);

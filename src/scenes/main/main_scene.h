@@ -104,6 +104,8 @@ void BuildFeeder(MainScene& scene);
 void BuildDiamondShop(MainScene& scene);
 void BuildAdvertCard(MainScene& scene);
 void BuildAttendance(MainScene& scene);
+void BuildGuideBox(MainScene& scene);
+void BuildTipBubble(MainScene& scene);
 void BuildExitPopups(MainScene& scene);
 void FinishNavigation(MainScene& scene);
 void BuildFieldSlide(MainScene& scene);

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/hub/prefs.h"
+#include "field/burning/burning.h"
+#include "shell/guide/guide_goals.h"
+#include "shell/panels.h"
+#include "shell/shell_keys.h"
+#include "shop/upgrade_levels.h"
+#include "support/journey.h"
+
+namespace featherfield {
+namespace {
+
+using enum GuideQuest_TYPE;
+
+constexpr char kClaim[] = "GuideQuest_CompleteBtnClick";
+constexpr char kGo[] = "GuideQuest_UIMoveBtnClick";
+
+class Guide : public Journey {
+ protected:
+  Guide() { PrepareReturningPlayer(); }
+
+  // Enters the field with the chain's first goal of that kind open.
+  GuideQuest_data Reach(GuideQuest_TYPE type) {
+    if (!driver().IsRunning()) EnterField();
+    const auto goals = ReadGuideQuests(runtime().services().resources);
+    const auto goal = std::ranges::find(goals, type, &GuideQuest_data::Basic_type);
+    store().Set(kGuideQuestsDone, static_cast<int>(goal - goals.begin()));
+    Restart();
+    EnterField();
+    return *goal;
+  }
+  bool IsOpen(PANEL_NAME panel) { return runtime().Instance<Panels>()->Panel_GetIsOpen(panel); }
+};
+
+TEST_F(Guide, LeadsToAnUpgradeAndPaysOnceThroughADoubleTapAndAKill) {
+  store().Set(kFeathers, 20);
+  const GuideQuest_data goal = Reach(DOVEMAXCOUNT_MAX);
+  const int diamonds = store().Get(kDiamonds);
+  EXPECT_TRUE(Sees("Level up Bigger flock\n1 / 2"));
+  EXPECT_FALSE(CanTap(kClaim));
+
+  Tap(kGo);
+  Tap("DoveMaxCount");
+  Back();
+  const Vec2 claim = PointOf(kClaim);
+  driver().Tap(claim);
+  driver().Tap(claim);
+  driver().Kill();
+
+  EnterField();
+  Wait(1);
+  EXPECT_EQ(store().Get(kDiamonds), diamonds + goal.Basic_reward);
+  EXPECT_TRUE(Sees("Level up Faster food"));
+}
+
+TEST_F(Guide, AGoalToOpenAPanelIsMetOnlyByThePlayerOpeningIt) {
+  for (const auto& [type, panel] : {std::pair{OPEN_DOGAM, PANEL_NAME::DOGAM},
+                                    {OPEN_QUEST, PANEL_NAME::QUEST},
+                                    {OPEN_TROPHY, PANEL_NAME::TROPHY}}) {
+    Reach(type);
+    EXPECT_FALSE(CanTap(kClaim));
+    Tap(kGo);
+    EXPECT_TRUE(IsOpen(panel));
+    Back();
+    Tap(kClaim);
+  }
+}
+
+TEST_F(Guide, EachCountedGoalOpensItsPanelAndIsMetAtItsTarget) {
+  struct Case {
+    GuideQuest_TYPE type;
+    SaveKey<int> key;
+    int offset;  // How far the stored count lies below the progress.
+    PANEL_NAME panel;
+  };
+  for (const auto& [type, key, offset, panel] : {
+           Case{BUY_DOVE, kDovesBoughtWithDiamonds(1), 0, PANEL_NAME::DOVE_BUY},
+           {DOVEEATSPEED_LEVEL, kPeckLevel, 1, PANEL_NAME::ITEM},
+           {FOOD_MAX_LEVEL, kFoodCapLevel, 1, PANEL_NAME::ITEM},
+           {FOOD_TIME_LEVEL, kFoodTimeLevel, 1, PANEL_NAME::ITEM},
+           {FOOD_LEVEL, kFoodUpgradeLevel, 1, PANEL_NAME::ITEM},
+           {USE_BURNING, kBurningPurchases, 0, PANEL_NAME::POP_UP__BURNING},
+       }) {
+    SCOPED_TRACE(std::string_view(key.name));
+    const int enough = static_cast<int>(Reach(type).target) - offset;
+    store().Set(key, enough - 1);
+    Tap(kGo);
+    EXPECT_TRUE(IsOpen(panel));
+    Back();
+    Wait(0.1);
+    EXPECT_FALSE(CanTap(kClaim));
+    ExpectAllTextsFit();
+    store().Set(key, enough);
+    Tap(kClaim);
+  }
+}
+
+TEST_F(Guide, TheBoxGoesAtTheChainsEndAndADamagedPlaceStartsItOver) {
+  store().Set(kGuideQuestsDone, 1'000'000);
+  EnterField();
+  EXPECT_FALSE(CanTap(kGo));
+  store().Set(kGuideQuestsDone, -3);
+  Restart();
+  EnterField();
+  EXPECT_TRUE(Sees("Find this dove"));
+}
+
+using Tips = Guide;
+
+TEST_F(Tips, ATipComesEvery45SecondsStaysUntilClosedAndLetsTheFieldBeTouched) {
+  store().Set(kTutorialGiftDue, false);
+  store().Set(kWanderingOn, false);
+  store().Set(kEggSeconds, 1000);
+  PrepareDoves(1);
+  store().Set(kDovePosition(1), {0, -4.6f});  // Under the bubble.
+  EnterField();
+  random().NextInt({0, 27}, 26);
+  Wait(44);
+  EXPECT_FALSE(CanTap("TipEnd"));
+  Wait(47);
+  EXPECT_TRUE(Sees("back up and restore"));
+  EXPECT_THAT(Things("DOVE1"), testing::SizeIs(1));
+  Tap("TipEnd");
+  EXPECT_FALSE(Sees("back up and restore"));
+}
+
+}  // namespace
+}  // namespace featherfield
