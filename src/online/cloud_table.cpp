@@ -25,7 +25,6 @@ namespace {
 using enum CloudRow::Trait;
 
 // How many members of each family a copy has, whatever the game offers today.
-constexpr int kGifts = 6;
 constexpr int kRepeatQuests = 7;
 constexpr int kPictures = 15;
 constexpr int kTracks = 2;
@@ -102,7 +101,9 @@ void AddGeneral(TableBuilder& table) {
   table.Row("EVENT_FREE_DIA", Absent(kTutorialGiftDue, false), kRequired);
   table.EndSection("/DATA 리뷰 데이터 확인 성공");
 
-  for (int gift = 0; gift < kGifts; ++gift) table.Row(Numbered("GIFT_", gift), kGiftClaimed(gift));
+  for (int gift = 0; gift < SETTING_GIFT_COUNT; ++gift) {
+    table.Row(Numbered("GIFT_", gift), kGiftClaimed(gift));
+  }
   table.EndSection("/DATA 선물함 데이터 확인 성공");
 
   table.Row("IS_BGM", kMusicOn, kRequired);

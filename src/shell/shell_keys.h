@@ -7,6 +7,12 @@
 
 namespace featherfield {
 
+inline constexpr int SETTING_GIFT_COUNT = 6;
+
+inline constexpr SaveKey<bool> kLowFrameRateOn{"ISLOW", false};
+// 0xRRGGBBAA. Without them the two switches keep the colours that they are built in.
+inline constexpr SaveKey<int> kMusicButtonColor{"COLORBGM"};
+inline constexpr SaveKey<int> kEffectsButtonColor{"COLORSFX"};
 inline constexpr SaveKey<bool> kCustomTitle{"CustomTitle", false};
 inline constexpr SaveKeyFamily<bool> kGiftClaimed{"GIFT", false};  // By gift, from 0.
 inline constexpr SaveKey<bool> kTutorialGiftDue{"eventdiafree100", true};

@@ -7,6 +7,7 @@
 #include "field/last_dove_to_gold.h"
 #include "field/mutant_ability_table.h"
 #include "scenes/main/book.h"
+#include "scenes/main/settings.h"
 #include "scenes/main/start_up.h"
 
 namespace featherfield {
@@ -52,10 +53,11 @@ void BuildMainScene(Node& root) {
   BuildAdvertCard(scene);
   BuildAttendance(scene);
 
-  // Every panel has been added by now.
+  // These lead to the panels above.
   scene.Get<CupidRabbit>().FBPanel = scene.Get<Burning>().FBP =
       scene.Panel(PANEL_NAME::CLOUD_PANEL);
   BuildExitPopups(scene);
+  BuildSettings(scene);
   FinishNavigation(scene);
   BuildFieldSlide(scene);
   BuildLoadingCover(scene);
