@@ -8,7 +8,7 @@ namespace featherfield {
 
 Node& BuildCredits(MainScene& scene) {
   Setting& setting = scene.Get<Setting>();
-  const Frame popup = Dialog(scene.popupCanvas, scene.Term("만든 사람들"), 960);
+  const Frame popup = Dialog(scene.popupCanvas, scene.Term("만든 사람들"), kSettingsHeight);
   CloseButton(popup, BIND(setting, CreditExitBtn, false));
 
   // A pat gives the mascot its star, and the next takes it away.
@@ -22,7 +22,7 @@ Node& BuildCredits(MainScene& scene) {
         Plain(48), {Stretch(), Top(266, 70)});
   Node& card = Plate(popup.body, kCard, {Stretch(), Stretch(352, 0)}).node();
   scene.Get<GameManager>().creditText =
-      Label(card, scene.Term("만든 사람들 내용"), Plain(34), {Stretch(30), Stretch(40, 10)});
+      Label(card, scene.Term("만든 사람들 내용"), Plain(38), {Stretch(30), Stretch(40, 10)});
   return popup.node;
 }
 

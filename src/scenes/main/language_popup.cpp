@@ -26,8 +26,8 @@ constexpr const char* OwnName(Language language) {
 }  // namespace
 
 Node& BuildLanguagePopup(MainScene& scene) {
-  constexpr float kLineHeight = 136;
-  const Frame popup = scene.AddPopup(PANEL_NAME::POP_UP__LANGUAGE, "언어", 930);
+  constexpr float kLineHeight = 150;
+  const Frame popup = scene.AddPopup(PANEL_NAME::POP_UP__LANGUAGE, "언어", kSettingsHeight);
   CloseButton(popup, BIND(scene.Get<Panels>(), Panel_CloseBtn, "POP_UP__LANGUAGE"));
 
   const int count = static_cast<int>(kOfferedLanguages.size());
@@ -39,7 +39,7 @@ Node& BuildLanguagePopup(MainScene& scene) {
                offered.language == scene.Get<DataManager>().sl ? kSunButton : kCreamButton,
                OwnName(offered.language),
                {standsAlone ? Center(401) : Cell(i % 2, 2, 18),
-                Top(10 + kLineHeight * static_cast<float>(line), 120)},
+                Top(10 + kLineHeight * static_cast<float>(line), 132)},
                BIND(scene.Get<GameManager>(), OnLanguageSelectBtnClick, offered.buttonName));
   }
   Label(popup.body, scene.Term("언어를 고르면 게임이 다시 시작돼요."), Plain(30, kPlum),

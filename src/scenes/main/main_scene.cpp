@@ -58,6 +58,7 @@ void BuildMainScene(Node& root) {
       scene.Panel(PANEL_NAME::CLOUD_PANEL);
   BuildExitPopups(scene);
   BuildSettings(scene);
+  BuildDevelopmentPanel(scene);
   FinishNavigation(scene);
   BuildFieldSlide(scene);
   BuildLoadingCover(scene);

@@ -104,7 +104,7 @@ void AddLinks(MainScene& scene, Node& body, Setting& setting) {
 void BuildSettings(MainScene& scene) {
   Setting& setting = scene.Add<Setting>();
   // Among the panels, so that the tabs stay usable and every popup opens over it.
-  const Frame panel = Dialog(scene.panelCanvas, scene.Term("설정"), 1028);
+  const Frame panel = Dialog(scene.panelCanvas, scene.Term("설정"), kSettingsHeight);
   scene.Panel(PANEL_NAME::SETTING) = panel.node;
   CloseButton(panel, BIND(scene.Get<Panels>(), Panel_BackArrowBtn));
 

@@ -4,6 +4,9 @@
 
 namespace featherfield {
 
+// Also of the popups that open from the settings, so that they cover them exactly.
+inline constexpr float kSettingsHeight = 1028;
+
 // After the cloud panel, which the settings lead to if the scene has it.
 void BuildSettings(MainScene& scene);
 
