@@ -12,7 +12,9 @@ void BuildGuideBox(MainScene& scene) {
     return chain->state().repeatQuestLevel;
   };
 
-  Node& box = Plate(scene.fieldCanvas, kCard, {Left(24, 476), Top(186, 140)}).node();
+  // Among the field's buttons, so that it does not peek out from behind an open panel.
+  Node& box =
+      Plate(*scene.Panel(PANEL_NAME::ON_OFF__BTNS), kCard, {Left(24, 476), Top(186, 140)}).node();
   guide.GuideQuest_ui = box;
   box.Add<Button>().onClick.Add(BIND(guide, GuideQuest_UIMoveBtnClick));
   guide.GuideQuest_uiText = Label(box, "", Plain(26).Aligned(Align::kStart), {kGoal, Top(12, 74)});
