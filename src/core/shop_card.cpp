@@ -14,7 +14,8 @@ constexpr std::string_view kFiguresColor = "<color=#3c9440>";
 constexpr std::string_view kDescriptionColor = "<color=#6b5470>";
 
 bool IsFigures(std::string_view line, bool isFirst) {
-  return line.find("->") != line.npos || (isFirst && line.find_first_of("0123456789") != line.npos);
+  return line.find("->") != line.npos || line.starts_with("+ ") ||
+         (isFirst && line.find_first_of("0123456789") != line.npos);
 }
 
 }  // namespace

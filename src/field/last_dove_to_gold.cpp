@@ -1,6 +1,7 @@
 #include "field/last_dove_to_gold.h"
 
 #include "core/hub/prefs.h"
+#include "field/switch_tint.h"
 
 namespace featherfield {
 
@@ -25,8 +26,7 @@ void LastDoveToGold::LastDoveToGold_Doing() {
 }
 
 void LastDoveToGold::Apply(bool on) {
-  constexpr Color kOff = Color::Hex(0x5d5d5d);
-  if (LastDoveToGold_back) LastDoveToGold_back->color = on ? kWhite : kOff;
+  if (LastDoveToGold_back) LastDoveToGold_back->color = SwitchTint(on);
   if (on) LastDoveToGold_isCheck = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/hub/prefs.h"
 #include "field/food/food_auto.h"
+#include "field/switch_tint.h"
 
 namespace featherfield {
 namespace {

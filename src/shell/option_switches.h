@@ -8,9 +8,6 @@
 
 namespace featherfield {
 
-// The tint of a switch's plate.
-constexpr Color SwitchTint(bool isOn) { return isOn ? kWhite : Color::Hex(0x5d5d5d); }
-
 // The field's saved switches: wandering, merging and the feeder.
 class OptionSwitches : public GameComponent {
  public:

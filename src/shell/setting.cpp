@@ -5,9 +5,9 @@
 
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
+#include "field/switch_tint.h"
 #include "platform/services/device.h"
 #include "platform/services/settings.h"
-#include "shell/option_switches.h"
 #include "shell/shell_keys.h"
 
 namespace featherfield {

@@ -59,13 +59,14 @@ void DoveBuy::DoveBuyTextAll() {
 
 void DoveBuy::DoveBuyText(int doveIndex) {
   const DoveData& dove = RM().Dove_GetDove(doveIndex);
-  const auto times = [&](const SaveKeyFamily<int>& bought) {
-    return std::to_string(std::max(store().Get(bought(dove.number)), 0)) + Localize("회");
+  const auto times = [&](const SaveKeyFamily<int>& bought, std::string_view unit) {
+    return std::to_string(std::max(store().Get(bought(dove.number)), 0)) + Localize(unit);
   };
   const Row& row = dove_Panel.at(doveIndex);
   row.Txt_Explain->SetText(ShopText(dove.Basic_name + " " + Localize("구매"),
-                                    Localize("구매횟수") + " : " + times(kDovesBoughtWithFeathers) +
-                                        " + " + times(kDovesBoughtWithDiamonds)));
+                                    Localize("구매횟수") + " : " +
+                                        times(kDovesBoughtWithFeathers, "깃털로 산 회") + " + " +
+                                        times(kDovesBoughtWithDiamonds, "다이아로 산 회")));
   row.Txt_Price_Coin->SetText(PF().StringUnit(FeatherPrice(dove.number)));
   row.Txt_Price_Dia->SetText(WithThousands(dove.Basic_diaPrice));
 }

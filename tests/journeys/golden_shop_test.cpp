@@ -1,5 +1,6 @@
 #include "core/app/data_manager.h"
 #include "core/tables/resources_manager.h"
+#include "field/creatures/creature_table.h"
 #include "shop/golden/gold_item.h"
 #include "support/journey.h"
 
@@ -116,6 +117,71 @@ TEST_F(GoldenShop, UpgradesCountAtOnceAndAfterARestartWithTheShopUnopened) {
   EXPECT_GT(hub().second, base / 100 * 149);
 }
 
+TEST_F(GoldenShop, TheDiscountLowersWhatADoveCosts) {
+  PrepareDiscoveredUpTo(kFinalDove);
+  store().Set(kGoldenFeathers, 1);
+  store().Set(kFeathers, 396 + 594);  // 400 and then 600, less a hundredth.
+  EnterField();
+  OpenPage();
+  Buy("BuyPriceSaleBtn");
+  Tap("DovebuyActivePanel");
+  EXPECT_TRUE(Sees("396"));
+  Tap("DoveCreate:2");
+
+  Restart();
+  EnterField();
+  Tap("DovebuyActivePanel");
+  EXPECT_TRUE(Sees("594"));
+  Tap("DoveCreate:2");
+  EXPECT_EQ(store().Get(kDovesBoughtWithFeathers(2)), 2);
+}
+
+TEST_F(GoldenShop, TheChestOpensSoonerFromItsNextCountOn) {
+  PrepareDiscoveredUpTo(kFinalDove);
+  store().Set(kGoldenFeathers, 7);
+  store().Set(kMimicLevel, 1);  // 120 seconds.
+  store().Set(kChestWaitLevel, 6);
+  const auto secondsToOpen = [this] {
+    store().Set(kMimicSeconds, 111);
+    WaitUntil([this] { return store().Get(kMimicOpening); });
+    const int seconds = store().Get(kMimicSeconds);
+    WaitUntil([this] { return !store().Get(kMimicOpening); });
+    return seconds;
+  };
+  EnterField();
+  OpenPage();
+  Buy("MimicCooltimeBtn");
+  EXPECT_EQ(secondsToOpen(), 114);
+  EXPECT_EQ(secondsToOpen(), 113);
+  Restart();
+  EnterField();
+  EXPECT_EQ(secondsToOpen(), 113);
+}
+
+TEST_F(GoldenShop, TheHamstersMagicTakesADrawThatMissedBefore) {
+  PrepareDiscoveredUpTo(kFinalDove);
+  store().Set(kGoldenFeathers, 1);
+  store().Set(kFireJumpOn, true);
+  store().Set(kFireJumpPercent, 5);
+  const auto mergeTwoDoves1 = [this] {
+    Node& first = *bus().Basic_GetEvent<DOVE_MANAGER___BASIC__BUY_DOVE>(1, Vec2{});
+    Node& second = *bus().Basic_GetEvent<DOVE_MANAGER___BASIC__BUY_DOVE>(1, Vec2{});
+    random().NextInt({1, 101}, 5);
+    bus().Basic_GetEvent<DOVE_MOVE___BASIC__DOVE_FUSION>(first, second);
+    Wait(2);
+    DismissPopups();
+    return hub().doveList.back()->name;
+  };
+  EnterField();
+  EXPECT_EQ(mergeTwoDoves1(), "DOVE2");
+  OpenPage();
+  Buy("HamsterPercentBtn");
+  EXPECT_EQ(mergeTwoDoves1(), "DOVE3");
+  Restart();
+  EnterField();
+  EXPECT_EQ(mergeTwoDoves1(), "DOVE3");
+}
+
 TEST_F(GoldenShop, LevelsOutsideTheTableAreClampedAndTheTopSellsNothing) {
   PrepareDiscoveredUpTo(kFinalDove);
   store().Set(kGoldenFeathers, 500);
@@ -140,9 +206,9 @@ TEST_F(GoldenShop, TheYieldLevelDecidesWhatAnExchangeBrings) {
   const struct {
     int level, draw, feathers;
     const char* text;
-  } cases[] = {{0, 1, 1, "-> 1 gold 99 % / 2 gold 1 %"},
-               {150, 50, 3, "2 gold 50 % / 3 gold 50 %"},
-               {150, 51, 2, "-> 2 gold 49 % / 3 gold 51 %"},
+  } cases[] = {{0, 1, 1, "1 gold\n-> 1 gold at 99 % / 2 gold at 1 %"},
+               {150, 50, 3, "2 gold at 50 % / 3 gold at 50 %"},
+               {150, 51, 2, "-> 2 gold at 49 % / 3 gold at 51 %"},
                {200, 1, 3, "3 gold"},
                {9999, 1, 3, "Max level"}};
   PrepareDoves(kFinalDove, std::size(cases));

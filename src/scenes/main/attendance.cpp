@@ -2,6 +2,7 @@
 
 #include "progression/attendance/attendance_popup.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/main/switch_row.h"
 
 namespace featherfield {
 namespace {
@@ -75,7 +76,8 @@ void BuildAttendance(MainScene& scene) {
   BuildModes(scene, dialog.body, popup);
 
   Button& open = IconButton(*scene.Panel(PANEL_NAME::ON_OFF__BTNS), "icons/calendar",
-                            SwitchPlace(4), BIND(popup, AttendanceCheck_On));
+                            SwitchPlace(0), BIND(popup, AttendanceCheck_On));
+  scene.Get<SwitchRow>().Append(open);
   popup.dueMark = RedMark(*open.face);
 }
 

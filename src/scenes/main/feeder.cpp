@@ -1,6 +1,6 @@
-#include "core/app/data_manager.h"
 #include "field/doves/sorting.h"
 #include "field/food/food_auto.h"
+#include "scenes/main/field_edge.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/world/creature_look.h"
 
@@ -8,13 +8,6 @@ namespace featherfield {
 namespace {
 
 constexpr float kFigureSize = 0.76f;
-
-Vec2 FeederPlace(const DataManager& lifetime) { return EdgePlace(0, 5, lifetime.pos.x); }
-
-// The field narrows with the window.
-class AtFeederPlace : public GameComponent {
-  void Update() override { node().position = FeederPlace(data()); }
-};
 
 // It crouches, and springs up as the food leaves.
 void Toss(Node& figure) {
@@ -29,12 +22,11 @@ void Toss(Node& figure) {
 
 void BuildFeeder(MainScene& scene) {
   Node& foodAutoActive = scene.FieldNode(SEASON::_1).AddHiddenChild("foodAutoActive");
-  foodAutoActive.position = FeederPlace(scene.Get<DataManager>());
-  foodAutoActive.Add<AtFeederPlace>();
+  scene.Get<FieldEdge>().Stand(foodAutoActive, 0, kSeason1EdgePlaces);
 
   Node& figure = foodAutoActive.AddChild("Figure");
   figure.scale = Uniform(kFigureSize);
-  figure.Add<Sprite>("creatures/feeder", SortingOrderAt(foodAutoActive.position.y));
+  figure.Add<Sprite>("creatures/feeder", SortingOrderAt(kEdgeHeight));
 
   FoodAuto& feeder = foodAutoActive.Add<FoodAuto>();
   feeder.foodAutoFilled = AddGauge(foodAutoActive, kSun).fill;

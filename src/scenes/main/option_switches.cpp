@@ -2,6 +2,7 @@
 
 #include "field/last_dove_to_gold.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/main/switch_row.h"
 #include "shell/panels.h"
 #include "shell/pop_up.h"
 #include "shell/toggle_popups.h"
@@ -9,26 +10,12 @@
 namespace featherfield {
 namespace {
 
-OptionSwitches::Look AddSwitch(Node& parent, int fromRight, std::string on, std::string off,
+OptionSwitches::Look AddSwitch(MainScene& scene, Node& parent, std::string on, std::string off,
                                Action press) {
-  const Button& button = RoundButton(parent, on, SwitchPlace(fromRight), std::move(press));
+  const Button& button = RoundButton(parent, on, SwitchPlace(0), std::move(press));
+  scene.Get<SwitchRow>().Append(button);
   return {*button.face->child(0).Get<Image>(), {std::move(on), std::move(off)}, PlateOf(button)};
 }
-
-// Moves a switch up into its neighbour's place while that one is hidden.
-class CloseGap : public Component {
- public:
-  CloseGap(Handle<Node> neighbour, int neighbourFromRight)
-      : neighbour_(neighbour), neighbourFromRight_(neighbourFromRight) {}
-
- private:
-  void Update() override {
-    node().place = SwitchPlace(neighbourFromRight_ + (neighbour_->activeInHierarchy() ? 1 : 0));
-  }
-
-  Handle<Node> neighbour_;
-  int neighbourFromRight_;
-};
 
 // A picture over a few lines, with room for buttons below.
 Frame AddNote(MainScene& scene, PANEL_NAME name, std::string_view titleTerm, std::string picture,
@@ -68,6 +55,7 @@ void BuildPopups(MainScene& scene, TogglePopups& popups) {
 
 void BuildOptionSwitches(MainScene& scene) {
   OptionSwitches& switches = scene.Add<OptionSwitches>();
+  scene.Add<SwitchRow>();
   TogglePopups& popups = scene.Add<TogglePopups>();
   popups.wandering.flip = BIND(switches, MoveOnOff);
   popups.merging.flip = BIND(switches, PlusOnOff);
@@ -76,21 +64,21 @@ void BuildOptionSwitches(MainScene& scene) {
 
   Node& row = *scene.Panel(PANEL_NAME::ON_OFF__BTNS);
   switches.moveOnOff =
-      AddSwitch(row, 0, "icons/wander_on", "icons/wander_off", BIND(popups, Panel_MoveOnOff));
+      AddSwitch(scene, row, "icons/wander_on", "icons/wander_off", BIND(popups, Panel_MoveOnOff));
   switches.plusOnOff =
-      AddSwitch(row, 1, "icons/merge_on", "icons/merge_off", BIND(popups, Panel_PlusOnOff));
+      AddSwitch(scene, row, "icons/merge_on", "icons/merge_off", BIND(popups, Panel_PlusOnOff));
 
   switches.foodAutoButton =
       scene.OnlyIn(SEASON::_1, row.AddChild("Season1", Whole())).AddHiddenChild("Feeder", Whole());
-  switches.foodAutoOnOff = AddSwitch(*switches.foodAutoButton, 2, "icons/feeder",
+  switches.foodAutoOnOff = AddSwitch(scene, *switches.foodAutoButton, "icons/feeder",
                                      "icons/feeder_off", BIND(switches, FoodAutoOnOff));
   switches.foodAutoOnOff.back = {};
 
   LastDoveToGold& autoExchange = scene.Get<LastDoveToGold>();
-  const Button& exchange = RoundButton(row, "icons/gold_feather", SwitchPlace(3),
+  const Button& exchange = RoundButton(row, "icons/gold_feather", SwitchPlace(0),
                                        BIND(popups, Panel_AutoLastDoveToGold));
   Picture(*exchange.face, "icons/swap", {Right(-4, 50), Bottom(0, 50)});
-  exchange.node().Add<CloseGap>(switches.foodAutoButton, 2);
+  scene.Get<SwitchRow>().Append(exchange);
   autoExchange.LastDoveToGold_btn = exchange.node();
   autoExchange.LastDoveToGold_back = PlateOf(exchange);
 }

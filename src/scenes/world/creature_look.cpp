@@ -8,7 +8,6 @@
 namespace featherfield {
 namespace {
 
-constexpr float kEdgeHeight = 4.5f;  // Below the buttons at the top of a 9:16 screen.
 constexpr float kCreatureSize = 0.76f;
 constexpr float kIdleFrameSeconds = 0.6f;
 constexpr float kWorkFrameSeconds = 0.25f;

@@ -11,6 +11,8 @@
 
 namespace featherfield {
 
+inline constexpr float kEdgeHeight = 4.5f;  // Below the buttons at the top of a 9:16 screen.
+
 // Where the one at `place`, of `places` from the left, stands about its field's origin.
 // `fieldReach` is half the field's width.
 Vec2 EdgePlace(int place, int places, float fieldReach);

@@ -90,7 +90,7 @@ std::string GoldItem::Description(GoldUpgrade upgrade) const {
   switch (upgrade) {
     case GoldUpgrade::kIncome: return figures(" %") + Localize("초당 획득 깃털이 증가한다.");
     case GoldUpgrade::kExchangeYield:
-      if (isTop) return std::to_string(YieldAt(level).feathers) + Localize("개");
+      if (isTop) return YieldText(level, runtime().localization());
       return YieldText(level, runtime().localization()) + "\n-> " +
              YieldText(level + 1, runtime().localization());
     case GoldUpgrade::kDiamondDoubling:

@@ -27,10 +27,10 @@ int GoldUpgradeData::Level(const SaveStore& store) const {
 
 std::string YieldText(int level, Localization& localization) {
   const auto [feathers, oneMorePercent] = YieldAt(level);
-  const std::string unit = localization.Translate("개");
-  if (oneMorePercent == 0) return std::to_string(feathers) + " " + unit;
-  const auto outcome = [&unit](int count, int percent) {
-    return std::to_string(count) + unit + " " + std::to_string(percent) + " %";
+  if (oneMorePercent == 0) return std::to_string(feathers) + localization.Translate("개");
+  const auto outcome = [&localization](int count, int percent) {
+    return std::to_string(count) + localization.Translate("개 확률") + std::to_string(percent) +
+           " %";
   };
   return outcome(feathers, 100 - oneMorePercent) + " / " + outcome(feathers + 1, oneMorePercent);
 }
