@@ -13,9 +13,6 @@ inline constexpr SaveKey<bool> kMergeGameCoolingDown{"MINIGAME0", false};
 inline constexpr SaveKey<int> kMergeGameCoolDown{"MINIGAMETIMECOUNT0", 300};  // Seconds left.
 inline constexpr SaveKey<int> kMergeGameBest{"MINIGAME0_HIGHSCORE", 0};
 
-// The feather challenge.
-inline constexpr SaveKeyFamily<bool> kTreasureOwned{"TREASURE", false};  // By treasure, from 0.
-
 // The second field's games. A cool-down is the seconds left.
 inline constexpr SaveKey<float> kWhackCoolDown{"SEASON2_MINIGAME__COOL_TIME", 0};
 inline constexpr SaveKey<int> kWhackBest{"SEASON2_MINIGAME__HIGH_SCORE", 0};

@@ -42,6 +42,9 @@ inline constexpr SaveKey<int> kRepeatQuestType{"REPEATQUEST_TYPE", 0};
 inline constexpr SaveKey<bool> kSpecialRewardClaimed{"IS_SPECIAL_REWARD", false};
 inline constexpr SaveKeyFamily<bool> kRepeatQuestClaimed{"IS_REPEATQUEST_REWARD_", false};
 
+// The feather treasures.
+inline constexpr SaveKeyFamily<bool> kTreasureOwned{"TREASURE", false};  // By treasure, from 0.
+
 // Attendance.
 inline constexpr SaveKey<std::string> kAttendanceDue{"ATTENDANCE_CHECK_DATE", "NONE"};
 inline constexpr SaveKey<int> kAttendanceCount{"ATTENDANCE_CHECK_COUNT", 0};

@@ -7,7 +7,9 @@ namespace featherfield {
 std::vector<SceneDefinition> GameScenes() {
   return {{"LogoScene", BuildLogoScene},
           {"LoadingScene", BuildLoadingScene},
-          {"GameScene", BuildMainScene}};
+          {"GameScene", BuildMainScene},
+          {"MiniGameScene", BuildMergeGameScene},
+          {"Paradise", BuildChallengeScene}};
 }
 
 }  // namespace featherfield

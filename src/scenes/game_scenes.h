@@ -11,5 +11,7 @@ std::vector<SceneDefinition> GameScenes();
 
 void BuildLogoScene(Node& root);
 void BuildLoadingScene(Node& root);
+void BuildMergeGameScene(Node& root);
+void BuildChallengeScene(Node& root);
 
 }  // namespace featherfield

@@ -54,5 +54,30 @@ void FullFields(benchmark::State& state) {
 }
 BENCHMARK(FullFields)->Name("Step/FullFields")->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// Coming back from a mini game to two full fields, up to the frame in which the doves are back.
+void LoadMainScene(benchmark::State& state) {
+  const TempFolder folder;
+  Driver driver({.dataFolder = folder.Path()});
+  PrepareLateGame(driver.store());
+  for (const int number : {MAX_DOVE_COUNT - 1, kFirstSeason2Dove}) {
+    driver.store().Set(kDovesOnField(number), kDovesOnEachField);
+  }
+  driver.Start();
+  driver.Frame();
+  Runtime& game = driver.runtime();
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.Instance<DataManager>()->LoadScene(kMergeGameScene);
+    driver.Frame();
+    state.ResumeTiming();
+    game.Instance<DataManager>()->LoadScene(kMainScene);
+    do {
+      driver.Frame();
+    } while (game.Instance<Prefs>()->Basic_updatePhase != UPDATE_PHASE::UPDATE);
+  }
+  state.counters["doves"] = static_cast<double>(game.Instance<Prefs>()->doveList.size());
+}
+BENCHMARK(LoadMainScene)->Name("Load/MainScene")->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace featherfield

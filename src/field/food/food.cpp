@@ -84,6 +84,8 @@ void Food::Food_FoodCreate(Vec2 world) {
   data().repeatQuest->UpdateRepeatQuestValue(RepeatQuestType::MakeDove, 1);
   Node& food = foodPrefab(FoodLook(store(), RM().FoodLevels().back().effect));
   food.SetWorldPosition(world);
+  std::erase_if(lying_, [](const Handle<Node>& other) { return !other; });
+  lying_.emplace_back(food);
   StartRoutine(DoveChange(food));
   ++PF().doveCount;
   PF().DoveCountText();
@@ -93,6 +95,15 @@ void Food::Food_FoodCreate(Vec2 world) {
 
 Routine Food::DoveChange(Handle<Node> food) {
   co_await Seconds(PF().isBurning ? kBurningHatchSeconds : kHatchSeconds);
+  Hatch(food);
+}
+
+void Food::HatchAll() {
+  for (const Handle<Node>& food : lying_) Hatch(food);
+}
+
+void Food::Hatch(const Handle<Node>& food) {
+  if (!food || food->IsBeingDestroyed()) return;
   bus().Basic_GetEvent<DOVE_MANAGER___BASIC__NEW_DOVE>(*food);
   food->Destroy();
 }

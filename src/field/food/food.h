@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/game_component.h"
 #include "field/hold_repeat.h"
@@ -20,6 +21,9 @@ class Food : public GameComponent {
   // One throw, by the player, the feeder or burning mode.
   void FoodThrow();
 
+  // Hatches at once whatever lies on the field.
+  void HatchAll();
+
   // A tap throws once, on release; holding throws again and again.
   void Food_ButtonDown() { hold_.Press(); }
   void Food_ButtonUp();
@@ -38,7 +42,9 @@ class Food : public GameComponent {
   void FoodThrow2();
   void Food_FoodCreate(Vec2 world);
   Routine DoveChange(Handle<Node> food);
+  void Hatch(const Handle<Node>& food);
 
+  std::vector<Handle<Node>> lying_;
   float time_ = 0;  // Seconds gathered toward the next unit.
   int foodCount = 0;
   int foodMaxCount = 0;

@@ -45,6 +45,7 @@ void BuildMainScene(Node& root) {
 
   // Goals and their rewards.
   BuildBook(scene);
+  BuildSeason1Games(scene);
   BuildTrophies(scene);
   BuildRepeatQuests(scene);
   BuildGuideBox(scene);

@@ -114,6 +114,7 @@ void BuildCreatures(MainScene& scene);
 void BuildBurning(MainScene& scene);
 void BuildSceneryPage(MainScene& scene);
 void BuildBackgroundPopup(MainScene& scene);
+void BuildSeason1Games(MainScene& scene);
 void BuildLoadingCover(MainScene& scene);
 
 }  // namespace featherfield

@@ -16,6 +16,7 @@
 #include "field/mutant_ability_table.h"
 #include "platform/services/device.h"
 #include "progression/attendance/attendance.h"
+#include "progression/treasures/factory.h"
 #include "shell/option_switches.h"
 #include "shop/golden/gold_item.h"
 #include "shop/scenery/background_effects.h"
@@ -60,6 +61,7 @@ void StartUp::Basic_UpdateAwake() {
   runtime().services().device.KeepScreenAwake();
   bus().Basic_GetEvent<RESOURCES___DOVE__GPGS_MUTANT>();
   Instance<GoldItem>()->StartShop();
+  Instance<Factory>()->BtnActive();
   Instance<Season2Items>()->Season2Item_Start();
 }
 

@@ -1,0 +1,64 @@
+#include "scenes/games/game_stage.h"
+
+#include <utility>
+
+#include "platform/scene/sprite.h"
+#include "scenes/world/dove_look.h"
+#include "shell/pop_up.h"
+
+namespace featherfield {
+namespace {
+
+class BackKey : public Component {
+ public:
+  Actions withoutPopup;
+
+ private:
+  void Update() override {
+    if (!runtime().input().back) return;
+    const PopUp* front = PopUp::Frontmost(runtime());
+    (front ? front->onBack : withoutPopup).Run();
+  }
+};
+
+class TapGuard : public Component {
+  void OnEnable() override { StartRoutine(Guard()); }
+  Routine Guard() {
+    node().takesPointer = true;
+    co_await Seconds(0.7);
+    node().takesPointer = false;
+  }
+};
+
+}  // namespace
+
+GameStage::GameStage(Node& root, std::string backdrop, float bottom, float top)
+    : managers(root.AddChild("Managers")),
+      doves(root.AddChild("Doves")),
+      amounts(root.AddCanvas("AmountCanvas", kAmountOrder, Node::Space::kWorldCanvas)),
+      hud(root.AddCanvas("FrameCanvas", kFrameCanvas)),
+      popups(root.AddCanvas("PopupCanvas", kPopupCanvas)),
+      effects(root.AddCanvas("EffectCanvas", kEffectCanvas)),
+      sound(managers.Add<SoundManager>()),
+      hand(managers.Add<DoveDrag>(bottom, top)) {
+  root.AddChild("Back").Add<Sprite>(std::move(backdrop), kBackgroundOrder);
+  AddDoveManager(doves);
+  effects.ignoresPointer = true;
+}
+
+void GameStage::OnBack(Action action) const {
+  managers.Add<BackKey>().withoutPopup.Add(std::move(action));
+}
+
+void FloatText(Node& canvas, std::string text, Color color, Vec2 world) {
+  Node& node =
+      Label(canvas, std::move(text), Outlined(52, color).Unwrapped(), Centered(400, 80)).node();
+  node.SetWorldPosition(world);
+  node.Animate().MoveTo(world + Vec2{0, 1.4f}, 0.5f).FadeTo(0, 0.15f).ThenDestroy();
+}
+
+void GuardAgainstStrayTaps(const Frame& popup) {
+  popup.node.AddChild("Guard", Whole()).Add<TapGuard>();
+}
+
+}  // namespace featherfield

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "core/sound_manager.h"
+#include "minigames/dove_drag.h"
+#include "scenes/games/game_kit.h"
+
+namespace featherfield {
+
+// What a mini game with a scene of its own stands on.
+struct GameStage {
+  // Doves keep between the two heights.
+  GameStage(Node& root, std::string backdrop, float bottom, float top);
+
+  Node& managers;
+  Node& doves;
+  Node& amounts;  // A canvas in the world, over the doves.
+  Node& hud;
+  Node& popups;
+  Node& effects;
+  SoundManager& sound;
+  DoveDrag& hand;
+
+  // What the back key does when no popup is up.
+  void OnBack(Action action) const;
+};
+
+// Words that jump up from a point of the world and are gone.
+void FloatText(Node& canvas, std::string text, Color color, Vec2 world);
+
+// Keeps the pointer off a popup for a moment after it opens, so that a player who is still tapping
+// away does not dismiss it unread.
+void GuardAgainstStrayTaps(const Frame& popup);
+
+}  // namespace featherfield

@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+#include <malloc.h>
+
+#include "minigames/challenge/stages.h"
+#include "minigames/merge/mini_game_manager.h"
+#include "minigames/minigame_keys.h"
+#include "progression/progression_keys.h"
+#include "support/field_journey.h"
+
+namespace featherfield {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kLawn{270, 600};
+
+class Season1Games : public FieldJourney {
+ protected:
+  void OpenMergePage() {
+    Tap("ContentsActivePanel");
+    Tap("ContentsSeason1_Active:1");
+  }
+  void StartMergeGame() {
+    OpenMergePage();
+    Tap("MiniGamePopupOpen");
+    Tap("GameStart");
+  }
+  void EnterChallenge() {
+    Tap("ContentsActivePanel");
+    Tap("PanelActive");
+  }
+  void StartAttempt() {
+    Tap("StartBtn");
+    Wait(2.7);
+  }
+  // With a flock that gathers 1,000 feathers a tap.
+  void StartChallengeAt(int stage) {
+    PrepareDoves(50, 20);
+    store().Set(kChallengeStage, stage);
+    EnterField();
+    EnterChallenge();
+    StartAttempt();
+  }
+  void TapLawn(int times) {
+    for (int i = 0; i < times; ++i) driver().Tap(kLawn);
+  }
+};
+
+TEST(MergeGameRules, OnlyALoneLowestDoveGetsATwin) {
+  EXPECT_EQ(LoneLowestLevel({5, 2, 5, 9}), 2);
+  EXPECT_EQ(LoneLowestLevel({2, 5, 2, 9}), std::nullopt);
+}
+
+TEST(ChallengeRules, BarsGrowInSinglePrecisionAndStopAtTheLargestCount) {
+  EXPECT_EQ(BarValueOf(0), 10000);
+  EXPECT_EQ(BarValueOf(4), 28560);
+  EXPECT_GT(BarValueOf(47), std::numeric_limits<int>::max());
+  EXPECT_EQ(BarValueOf(std::numeric_limits<int>::max()), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(Season1Games, TheMergeGamePaysItsBestDoveAndThenCoolsDown) {
+  store().Set(kMergeGameSeconds, 8);
+  store().Set(kMergeGameCoolDown, 6);
+  EnterField();
+  const int diamonds = store().Get(kDiamonds);
+  StartMergeGame();
+  WaitUntil([&] { return Sees("10 / 10"); });
+  Tap("ObjOneCreateTouch");
+  EXPECT_TRUE(Sees("10 / 10"));
+  DragOnto("DOVE1", "DOVE1");
+  EXPECT_EQ(Things("DOVE2").size(), 1u);
+
+  Back();  // The clock runs on under the question, and the result replaces it.
+  WaitUntil([&] { return Sees("level 2"); });
+  Wait(1);
+  ExpectAllTextsFit();
+  Tap("MainSceneMove");
+  EXPECT_EQ(store().Get(kDiamonds), diamonds + 2);
+
+  OpenMergePage();
+  EXPECT_TRUE(Sees("Best score : 2"));
+  Tap("MiniGamePopupOpen");
+  WaitUntil([&] { return Sees("catching their breath"); });
+  WaitUntil([&] { return !store().Get(kMergeGameCoolingDown); });
+  EXPECT_EQ(store().Get(kMergeGameCoolDown), 300);
+  Tap("MiniGamePopupOpen");
+  Tap("GameStart");
+  EXPECT_EQ(store().Get(kMergeGamesPlayed), 2);
+}
+
+TEST_F(Season1Games, LeavingTheMergeGameEarlyPaysNothingAndKeepsTheCoolDown) {
+  EnterField();
+  const int diamonds = store().Get(kDiamonds);
+  StartMergeGame();
+  Wait(1);
+  Back();
+  Tap("MainSceneMove");
+  ComeBack();
+  EXPECT_EQ(store().Get(kDiamonds), diamonds);
+  EXPECT_TRUE(store().Get(kMergeGameCoolingDown));
+}
+
+TEST_F(Season1Games, TheFieldKeepsItsPlacesAndItsFood) {
+  PrepareDoves(10);
+  store().Set(kFoodStock, 3);
+  EnterField();
+  Tap("Food_ButtonUp");
+  Tap("ContentsActivePanel");
+  const Vec2 button = PointOf("PanelActive");
+  ASSERT_THAT(Flock(), ElementsAre(10));
+  hub().doveList[0]->KillTweens();
+  hub().doveList[0]->position = {2, -3};
+  driver().Tap(button);
+  Tap("SceneChange");
+  Wait(0.1);
+  ASSERT_THAT(Flock(), ElementsAre(1, 10));
+  EXPECT_LT((hub().doveList[1]->position - Vec2{2, -3}).SquaredLength(), 0.5f);
+}
+
+TEST_F(Season1Games, TheChallengeWaitsForTheTenthDove) {
+  PrepareDoves(9);
+  EnterField();
+  EnterChallenge();
+  WaitUntil([&] { return Sees("level 10 dove"); });
+  EXPECT_EQ(runtime().SceneIndex(), kMainScene);
+}
+
+TEST_F(Season1Games, ATreasureStageRaisesTheFieldsIncome) {
+  store().Set(kTreasureOwned(8), true);
+  StartChallengeAt(2);
+  TapLawn(16);
+  EXPECT_TRUE(Sees("900/16900"));
+  driver().Press(kLawn, 1);
+  Wait(0.1);
+  driver().Release(1);
+  Tap("ResultBtn");
+  EXPECT_TRUE(Sees("Stage 4"));
+  Back();
+  Tap("ContentsActivePanel");
+  Tap("ContentsPanel_TreasureTextBtn:8");
+  EXPECT_TRUE(Sees("27 %"));
+  ExpectAllTextsFit();
+  EXPECT_FLOAT_EQ(hub().factoryPercent, 0.3f);
+  EXPECT_GT(hub().second, 25 * FeathersOf(50));
+}
+
+TEST_F(Season1Games, EveryFingerCountsAndRunningOutOfTimeKeepsTheStage) {
+  StartChallengeAt(0);
+  for (const int finger : {1, 2, 3}) driver().Press(kLawn, finger);
+  for (const int finger : {1, 2, 3}) driver().Release(finger);
+  EXPECT_TRUE(Sees("7000/10000"));
+  Wait(30);
+  Tap("ResultBtnFail");
+  StartAttempt();
+  TapLawn(1);
+  EXPECT_TRUE(Sees("9000/10000"));
+}
+
+TEST_F(Season1Games, HoldingTheMouseDownWinsTheLastTreasureWithTheBestFlock) {
+  PrepareDoves(60, 61);
+  store().Set(kChallengeStage, 19);
+  EnterField();
+  EnterChallenge();
+  StartAttempt();
+  driver().Press(kLawn);
+  WaitUntil([&] { return store().Get(kTreasureOwned(8)); }, 28);
+}
+
+enum class Exit { kAfterTheFlight, kDuringTheFlight, kQuitAtTheResult, kKilledAtTheResult };
+
+class StageDiamonds : public Season1Games, public testing::WithParamInterface<Exit> {};
+
+TEST_P(StageDiamonds, ArePaidExactlyOnce) {
+  StartChallengeAt(0);
+  const int diamonds = store().Get(kDiamonds);
+  TapLawn(15);  // Five more than it takes.
+  EXPECT_EQ(store().Get(kDiamonds), diamonds);
+  if (GetParam() == Exit::kKilledAtTheResult) {
+    driver().Kill();
+  } else if (GetParam() != Exit::kQuitAtTheResult) {
+    Tap("ResultBtn");
+    if (GetParam() == Exit::kAfterTheFlight) Wait(1);
+    Back();
+    EXPECT_EQ(store().Get(kDiamonds), diamonds + 10);
+  }
+  ComeBack();
+  EXPECT_EQ(store().Get(kDiamonds), diamonds + 10);
+  EXPECT_EQ(store().Get(kChallengeStage), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(HoweverThePlayerLeaves, StageDiamonds,
+                         testing::Values(Exit::kAfterTheFlight, Exit::kDuringTheFlight,
+                                         Exit::kQuitAtTheResult, Exit::kKilledAtTheResult));
+
+TEST_F(Season1Games, FiftyVisitsDoNotGrowTheHeap) {
+  PrepareDoves(10, 5);
+  EnterField();
+  const auto visit = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      for (const SceneIndex scene : {i % 2 ? kMergeGameScene : kChallengeScene, kMainScene}) {
+        data().LoadScene(scene);
+        Wait(0.1);
+      }
+    }
+    // A sanitizer's allocator reports nothing here; its own leak check covers those builds.
+    return static_cast<std::int64_t>(mallinfo2().uordblks);
+  };
+  const std::int64_t warm = visit(6);
+  const std::int64_t growth = visit(50) - warm;
+  RecordProperty("growth", std::to_string(growth));
+  EXPECT_LT(growth, 100'000);
+}
+
+}  // namespace
+}  // namespace featherfield
