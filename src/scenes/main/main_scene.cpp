@@ -46,6 +46,7 @@ void BuildMainScene(Node& root) {
   // Goals and their rewards.
   BuildBook(scene);
   BuildSeason1Games(scene);
+  BuildSeason2Games(scene);
   BuildTrophies(scene);
   BuildRepeatQuests(scene);
   BuildGuideBox(scene);

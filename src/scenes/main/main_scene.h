@@ -115,6 +115,7 @@ void BuildBurning(MainScene& scene);
 void BuildSceneryPage(MainScene& scene);
 void BuildBackgroundPopup(MainScene& scene);
 void BuildSeason1Games(MainScene& scene);
+void BuildSeason2Games(MainScene& scene);
 void BuildLoadingCover(MainScene& scene);
 
 }  // namespace featherfield
