@@ -12,6 +12,7 @@
 #include "backends/desktop/file_resources.h"
 #include "backends/desktop/options.h"
 #include "backends/desktop/settings_file.h"
+#include "backends/desktop/signals.h"
 #include "backends/desktop/system_clock.h"
 #include "backends/sdl/frame_loop.h"
 #include "backends/sdl/sdl_audio.h"
@@ -70,6 +71,7 @@ void Play(const Options& options) {
 
 int main(int argc, char** argv) {
   using namespace featherfield;
+  SurviveFailedWrites();
   try {
     const Options options = ParseOptions(argc, argv);
     if (options.answer) {

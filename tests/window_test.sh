@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Opens the real window on a display of its own, clicks the start button, sees in the save that the
-# game has begun, and quits it with SIGTERM.
+# game has begun, and quits it with SIGTERM. Starts that cannot work must end with one line.
 set -euo pipefail
 program=$(readlink -f "${1:-$(dirname "$0")/../build/release/featherfield}")
 patience=90 # Seconds for each step; the logo and the intro take about nine.
@@ -82,6 +82,14 @@ refuses "a second instance" "$program" --data data
 refuses "an unknown option" "$program" --data other --fly
 refuses "a start without a display" \
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$program" --data other
+refuses "a folder that takes no writes" prlimit --fsize=0 "$program" --data full
+
+# On a machine without a sound card too, the reason is all that is said.
+mkdir broken
+cp "$program" broken/
+cp -RL "$(dirname "$program")/resources" broken/
+rm broken/resources/tables/doves_season1.csv
+refuses "a missing table" env -u SDL_AUDIODRIVER "broken/$(basename "$program")" --data other
 
 if has_begun; then fail "the game began without a click"; fi
 await "the click to begin the game" click_start

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/desktop/signals.h"
 #include "platform/base/log.h"
 #include "playtest/commands.h"
 #include "playtest/parse_number.h"
@@ -48,6 +49,7 @@ DriverOptions ParseArguments(int argc, const char* const* argv) try {
 }  // namespace featherfield
 
 int main(int argc, char** argv) try {
+  featherfield::SurviveFailedWrites();
   featherfield::Driver driver(featherfield::ParseArguments(argc, argv));
   for (std::string line; std::getline(std::cin, line);) {
     std::cout << featherfield::RunCommand(driver, line) << '\n' << std::flush;

@@ -1,6 +1,9 @@
 #include "backends/sdl/sdl_audio.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+
+#include <utility>
 
 #include "backends/sdl/sdl_support.h"
 #include "platform/base/string_map.h"
@@ -15,6 +18,17 @@ constexpr int kVoices = 24;
 constexpr int kVoicesPerEffect = 3;
 constexpr int kAnyVoice = -1;
 constexpr int kForever = -1;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Where there is no sound card, ALSA prints a screenful about it. The function is looked up because
+// SDL may have been built without ALSA.
+void QuietenAlsa() {
+  using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+  if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    reinterpret_cast<SetHandler>(setHandler)(IgnoreAlsaError);
+  }
+}
 
 }  // namespace
 
@@ -37,6 +51,7 @@ struct SdlAudio::Mixer {
 };
 
 SdlAudio::SdlAudio(const std::filesystem::path& resources) : folder_(resources / "sound") {
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
       Mix_AllocateChannels(kVoices);
@@ -45,7 +60,6 @@ SdlAudio::SdlAudio(const std::filesystem::path& resources) : folder_(resources /
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  Log("No audio device: the game is silent");
 }
 
 SdlAudio::~SdlAudio() = default;
@@ -53,7 +67,11 @@ SdlAudio::~SdlAudio() = default;
 void SdlAudio::PlayMusic(std::string_view track) {
   const std::filesystem::path file = FileOf(track);
   musicPaused_ = false;
-  if (!mixer_) return;
+  if (!mixer_) {
+    // Not sooner, so that a start that fails says only why it failed.
+    if (!std::exchange(toldOfSilence_, true)) Log("No audio device: the game is silent");
+    return;
+  }
   mixer_->music.reset(Mix_LoadMUS(file.c_str()));
   if (!mixer_->music) ThrowSdlError("Cannot read the sound " + file.string());
   Mix_PlayMusic(mixer_->music.get(), kForever);

@@ -34,6 +34,7 @@ class SdlAudio final : public Audio {
   std::filesystem::path folder_;
   std::unique_ptr<Mixer> mixer_;  // Null without a device.
   bool musicPaused_ = false;
+  bool toldOfSilence_ = false;
   bool suspended_ = false;
 };
 
