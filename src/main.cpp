@@ -14,6 +14,7 @@
 #include "backends/desktop/settings_file.h"
 #include "backends/desktop/signals.h"
 #include "backends/desktop/system_clock.h"
+#include "backends/game_services/local_game_services.h"
 #include "backends/sdl/frame_loop.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_fonts.h"
@@ -46,6 +47,7 @@ void Play(const Options& options) {
   if (!cloud->NeedsNetwork()) device.CountAsReachable();
   PlaceholderAdverts firstAdverts(settings);
   UnfilledPlacements secondAdverts;
+  LocalGameServices gameServices(settings, device.Identity());
   SystemClock clock;
   SeededRandom random(std::random_device{}());
 
@@ -61,6 +63,7 @@ void Play(const Options& options) {
                    .cloud = *cloud,
                    .firstAdverts = firstAdverts,
                    .secondAdverts = secondAdverts,
+                   .gameServices = gameServices,
                    .isDevelopmentBuild = FEATHERFIELD_DEVELOPMENT},
                   GameScenes());
   RunFrameLoop(runtime, window, audio);

@@ -86,6 +86,8 @@ inline constexpr SaveKey<std::int64_t> kDiamondPurchases{"GPGSBUYDIA", 0};
 // Prompts.
 inline constexpr SaveKey<int> kReviewPromptsShown{"REWIEWCOUNT", 0};
 inline constexpr SaveKey<bool> kReviewed{"REVIEW", false};
+inline constexpr SaveKey<bool> kSocialPageVisited{"GOOD", false};
+inline constexpr SaveKey<int> kSocialPromptsShown{"GOODCOUNT", 0};
 inline constexpr SaveKey<int> kPromotionsShown{"GLIMMOR2COUNT", 0};
 inline constexpr SaveKey<bool> kPromotionRewardTaken{"GLIMMOR2REWARD", false};
 

@@ -5,6 +5,7 @@
 #include "core/app/data_manager.h"
 #include "online/cloud_table.h"
 #include "online/dove_map.h"
+#include "online/online_keys.h"
 #include "platform/base/log.h"
 #include "progression/progression_keys.h"
 
@@ -63,6 +64,7 @@ StagedWrites KeptFromThisDevice(DataManager& data, const SaveStore& store, const
   StagedWrites kept;
   kept.emplace_back(kLanguage.name, static_cast<int>(data.sl));
   kept.emplace_back(kLastSaveTime.name, data.lastSaveTime);
+  kept.emplace_back(kOwnCloudNode(data.userInfo.userID).name, true);
   for (const CloudSection& section : table) {
     for (const CloudRow& row : section.rows) {
       const SaveValue* held = row.Is(CloudRow::kHeld) ? store.Find(row.local) : nullptr;

@@ -2,7 +2,7 @@
 
 #include "platform/services/save_key.h"
 
-// The save keys of the adverts and the prompts. The names are in players' saves and cloud copies:
+// The save keys of the adverts and the account. The names are in players' saves and cloud copies:
 // they stay as they are.
 
 namespace featherfield {
@@ -15,7 +15,8 @@ inline constexpr SaveKeyFamily<int> kAdvertSeconds{"ADSTIMECOUNT", 600};
 inline constexpr SaveKey<bool> kFreeDiamondsTaken{"FreeDia", false};
 inline constexpr SaveKey<int> kFreeDiamondsSeconds{"FreeDiaCoolTime", 600};
 
-inline constexpr SaveKey<bool> kSocialPageVisited{"GOOD", false};
-inline constexpr SaveKey<int> kSocialPromptsShown{"GOODCOUNT", 0};
+// By node key: this device's save was loaded from that node or began it, so a backup may replace
+// what is there. It is no part of the cloud copy.
+inline constexpr SaveKeyFamily<bool> kOwnCloudNode{"CLOUD_NODE_", false};
 
 }  // namespace featherfield

@@ -1,7 +1,7 @@
 #include "core/app/data_manager.h"
 #include "core/tables/dove_data.h"
-#include "core/timeline/rotate.h"
 #include "core/timeline/scene1.h"
+#include "scenes/account_screens.h"
 #include "scenes/game_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/save_notice.h"
@@ -13,11 +13,6 @@ namespace {
 
 // The cover hides the meadow and its doves; the intro plays in front of it.
 enum IntroOrder { kCoverOrder = 600, kNightOrder, kActorOrder, kBubbleOrder };
-
-class StartScreen : public GameComponent {
- public:
-  void OnStartButtonClick() { data().LoadScene(kMainScene); }
-};
 
 // Lets the start screen's doves out once the meadow is shown.
 class TitleDoves : public Component {
@@ -112,14 +107,6 @@ void BuildTitle(Node& root, scene1& intro) {
   name.SetActive(false);
 
   intro.startButton = canvas.AddHiddenChild("Start", {Center(600), At(0.8f, 180)});
-  StartScreen& screen = canvas.Add<StartScreen>();
-  Button& start =
-      PushButton(*intro.startButton, kCoralButton, Whole(), BIND(screen, OnStartButtonClick));
-  Label(*start.face, Term(root, "게임 시작"), Outlined(76).Unwrapped(),
-        {Stretch(130), Stretch(8, 22)});
-  for (const Span side : {Left(44, 76), Right(44, 76)}) {
-    Picture(*start.face, "effects/star", {side, Center(76, -8)}).node().Add<Rotate>();
-  }
 
   intro.versionText = Label(canvas, "", Outlined(30).Aligned(Align::kEnd).Unwrapped(),
                             {Right(24, 500), Bottom(20, 50)});
@@ -134,6 +121,7 @@ void BuildLoadingScene(Node& root) {
   scene1& intro = root.AddChild("Intro").Add<scene1>();
   BuildIntro(root, intro);
   BuildTitle(root, intro);
+  BuildAccountStartUp(root, intro);
 }
 
 }  // namespace featherfield

@@ -2,9 +2,9 @@
 #include "core/tables/resources_manager.h"
 #include "core/timeline/title_scene.h"
 #include "progression/repeat_quests/repeat_quest_chain.h"
+#include "scenes/account_screens.h"
 #include "scenes/game_scenes.h"
 #include "scenes/kit/kit.h"
-#include "scenes/unbuilt_features.h"
 
 namespace featherfield {
 namespace {
@@ -16,7 +16,6 @@ void BuildLifetimeObject(Node& root) {
   DataManager& lifetime = node.Add<DataManager>();
   lifetime.RM = node.Add<ResourcesManager>();
   lifetime.repeatQuest = node.Add<RepeatQuestChain>();
-  StandInForUnbuilt(lifetime);
 }
 
 // The language is not known until the lifetime object has woken.
@@ -28,6 +27,7 @@ class LogoName : public Component {
 
 void BuildLogoScene(Node& root) {
   BuildLifetimeObject(root);
+  BuildOnlineServices(root);
 
   Node& canvas = root.AddCanvas("Canvas", kFieldCanvas);
   Solid(canvas, kCream);

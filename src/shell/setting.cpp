@@ -5,9 +5,8 @@
 
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
+#include "core/links.h"
 #include "field/switch_tint.h"
-#include "platform/services/device.h"
-#include "platform/services/settings.h"
 #include "shell/shell_keys.h"
 
 namespace featherfield {
@@ -71,8 +70,7 @@ void Setting::GiftPanelBtn() {
 }
 
 void Setting::OpenLink(std::string_view name) {
-  const Services& services = runtime().services();
-  if (!services.device.OpenAddress(services.settings.Text("links." + std::string(name)))) {
+  if (!OpenLinkSetting(runtime().services(), name)) {
     PF().WarningPanel(Localize("페이지를 열 수 없어요."));
   }
 }

@@ -8,6 +8,7 @@
 #include "backends/desktop/desktop_device.h"
 #include "backends/desktop/file_resources.h"
 #include "backends/desktop/system_clock.h"
+#include "backends/game_services/local_game_services.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_fonts.h"
 #include "backends/sdl/sdl_renderer.h"
@@ -75,9 +76,10 @@ class FrameLoopTest : public testing::Test {
   NoCloudDatabase cloud_;
   PlaceholderAdverts firstAdverts_{settings_};
   UnfilledPlacements secondAdverts_;
+  LocalGameServices gameServices_{settings_, ""};
   std::string story_;
   Runtime runtime_{{renderer_, fonts_, audio_, clock_, random_, device_, resources_, settings_,
-                    store_, cloud_, firstAdverts_, secondAdverts_},
+                    store_, cloud_, firstAdverts_, secondAdverts_, gameServices_},
                    {{"Empty", [](Node&) {}}}};
 };
 

@@ -42,7 +42,7 @@ class Tables : public testing::Test {
     resources_.newLine = std::move(newLine);
     runtime_.emplace(Services{stage.renderer, stage.fonts, stage.audio, stage.clock, stage.random,
                               stage.device, resources_, stage.settings, stage.store, stage.cloud,
-                              stage.firstAdverts, stage.secondAdverts},
+                              stage.firstAdverts, stage.secondAdverts, stage.gameServices},
                      std::vector<SceneDefinition>{{"Empty", [](Node&) {}}});
     const auto& tables = runtime_->root().AddChild("Tables").Add<ResourcesManager>();
     runtime_->Step(0);

@@ -83,6 +83,8 @@ TEST_F(Guide, EachCountedGoalOpensItsPanelAndIsMetAtItsTarget) {
            {FOOD_TIME_LEVEL, kFoodTimeLevel, 1, PANEL_NAME::ITEM},
            {FOOD_LEVEL, kFoodUpgradeLevel, 1, PANEL_NAME::ITEM},
            {USE_BURNING, kBurningPurchases, 0, PANEL_NAME::POP_UP__BURNING},
+           {PLAY_MINIGAME, kMergeGamesPlayed, 0, PANEL_NAME::CONTENTS_SEASON1},
+           {FACTORY_CLEAR, kChallengeStage, 0, PANEL_NAME::CONTENTS_SEASON1},
        }) {
     SCOPED_TRACE(std::string_view(key.name));
     const int enough = static_cast<int>(Reach(type).target) - offset;

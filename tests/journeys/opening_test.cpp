@@ -55,6 +55,7 @@ TEST_F(OpeningThreadTest, TheIntroZoomsStepByStepAndOnlyThenOffersTheStart) {
 
 TEST_F(OpeningThreadTest, ARefusedVersionHoldsTheStartButtonBack) {
   PlayLogo();
+  Wait(1);  // For the account to be settled, which accepts the version.
   intro().VersionCheck = false;
   Wait(7);
   EXPECT_TRUE(intro().isEnd);

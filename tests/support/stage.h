@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/adverts/stand_in_adverts.h"
+#include "backends/game_services/local_game_services.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/save_store.h"
 #include "platform/services/settings.h"
@@ -38,12 +39,13 @@ class Stage {
   NoCloudDatabase cloud;
   PlaceholderAdverts firstAdverts{settings};
   UnfilledPlacements secondAdverts;
+  LocalGameServices gameServices{settings, ""};
   double framesPerSecond = 60;
 
   // Ends the run and begins one with these scenes.
   void Run(std::vector<SceneDefinition> scenes) {
     runtime_.emplace(Services{renderer, fonts, audio, clock, random, device, resources, settings,
-                              store, cloud, firstAdverts, secondAdverts},
+                              store, cloud, firstAdverts, secondAdverts, gameServices},
                      std::move(scenes));
   }
   // Ends the run without quitting, as an error does.

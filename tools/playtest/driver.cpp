@@ -9,6 +9,7 @@
 #include "backends/desktop/identity.h"
 #include "backends/desktop/settings_file.h"
 #include "backends/desktop/system_clock.h"
+#include "backends/game_services/local_game_services.h"
 #include "backends/sdl/sdl_fonts.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sqlite/sqlite_save_file.h"
@@ -44,6 +45,7 @@ struct Driver::Run {
       : renderer(driver.resources_.Folder(), fonts, driver.options_.width, driver.options_.height),
         settings(LoadSettings(driver.resources_, driver.folder_.Path())),
         placeholderAdverts(settings),
+        localServices(settings, driver.device_.Identity()),
         runtime({.renderer = renderer,
                  .fonts = fonts,
                  .audio = driver.audio_,
@@ -58,6 +60,8 @@ struct Driver::Run {
                                                               : placeholderAdverts,
                  .secondAdverts = driver.options_.secondAdverts ? *driver.options_.secondAdverts
                                                                 : unfilledPlacements,
+                 .gameServices =
+                     driver.options_.gameServices ? *driver.options_.gameServices : localServices,
                  .isDevelopmentBuild = driver.options_.isDevelopmentBuild},
                 driver.options_.scenes) {}
 
@@ -66,6 +70,7 @@ struct Driver::Run {
   Settings settings;
   PlaceholderAdverts placeholderAdverts;
   UnfilledPlacements unfilledPlacements;
+  LocalGameServices localServices;
   Runtime runtime;
 };
 

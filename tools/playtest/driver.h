@@ -35,6 +35,7 @@ struct DriverOptions {
   // Without them, the same stand-ins as in the game.
   std::shared_ptr<FirstAdvertNetwork> firstAdverts{};
   std::shared_ptr<SecondAdvertNetwork> secondAdverts{};
+  std::shared_ptr<GameServices> gameServices{};
 };
 
 // Plays the real game without a display: pointer events in, the screen and the save out. Points are

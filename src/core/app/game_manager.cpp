@@ -17,6 +17,7 @@ struct PromptRule {
 
 constexpr PromptRule kPromotion{kPromotionsShown, kPromotionRewardTaken, 5, 6};
 constexpr PromptRule kReview{kReviewPromptsShown, kReviewed, 3, 10};
+constexpr PromptRule kSocialPage{kSocialPromptsShown, kSocialPageVisited, 3, 23};
 
 void ShowWhenDue(SaveStore& store, const PromptRule& rule, const Handle<Node>& prompt) {
   const int shown = store.Get(rule.timesShown);
@@ -53,6 +54,7 @@ Routine GameManager::CountPlayMinutes() {
     store().SetAndSave(kPlayMinutes, SaturatingAdd(store().Get(kPlayMinutes), 1));
     ShowWhenDue(store(), kPromotion, glimmorPanel);
     ShowWhenDue(store(), kReview, reviewPanel);
+    ShowWhenDue(store(), kSocialPage, goodPanel);
   }
 }
 

@@ -16,6 +16,7 @@ class GameManager : public GameComponent {
  public:
   Handle<Node> reviewPanel;
   Handle<Node> glimmorPanel;  // The cross-promotion prompt.
+  Handle<Node> goodPanel;     // The social-page prompt.
   Handle<Text> creditText;
 
   void OnLeaderboardBtnClick();

@@ -8,6 +8,7 @@ class CloudDatabase;
 class Device;
 class FirstAdvertNetwork;
 class Fonts;
+class GameServices;
 class Random;
 class Renderer;
 class Resources;
@@ -30,6 +31,7 @@ struct Services {
   CloudDatabase& cloud;
   FirstAdvertNetwork& firstAdverts;
   SecondAdvertNetwork& secondAdverts;
+  GameServices& gameServices;
   bool isDevelopmentBuild = false;
 };
 

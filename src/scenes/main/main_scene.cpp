@@ -52,6 +52,8 @@ void BuildMainScene(Node& root) {
   BuildGuideBox(scene);
   BuildTipBubble(scene);
 
+  BuildCloudPanel(scene);
+  BuildPrompts(scene);
   BuildAdvertCard(scene);
   BuildAttendance(scene);
 
@@ -60,6 +62,7 @@ void BuildMainScene(Node& root) {
       scene.Panel(PANEL_NAME::CLOUD_PANEL);
   BuildExitPopups(scene);
   BuildSettings(scene);
+  BuildLeaderboards(scene);
   BuildDevelopmentPanel(scene);
   FinishNavigation(scene);
   BuildFieldSlide(scene);

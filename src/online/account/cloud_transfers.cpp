@@ -1,0 +1,87 @@
+#include "online/account/cloud_transfers.h"
+
+#include <optional>
+
+#include "core/app/data_manager.h"
+#include "online/account/backup_time.h"
+#include "online/account/fb_manager.h"
+#include "online/cloud_backup.h"
+#include "online/cloud_restore.h"
+#include "online/online_keys.h"
+#include "platform/base/log.h"
+#include "platform/services/clock.h"
+#include "platform/services/cloud_database.h"
+
+namespace featherfield {
+namespace {
+
+constexpr const char* kNoNodeKey = "파이어베이스 아이디 할당 불가.";  // Shown as it is: no term.
+
+}  // namespace
+
+void CloudTransfers::SaveData() {
+  SaveData([](const std::string&) {});
+}
+
+Routine CloudTransfers::Upload(Report report) {
+  const std::string key = data().userInfo.userID;
+  if (key.empty() || !store().Get(kOwnCloudNode(key))) {
+    report(kNoNodeKey);
+    co_return;
+  }
+
+  CloudDatabase& cloud = runtime().services().cloud;
+  if (!isLoading) {
+    const CloudAnswer before = co_await cloud.Read(CloudNodePath(key) + "/DATA");
+    if (before.error) Log("The read before a backup failed: " + *before.error);
+  }
+  // Asked after the read, which gave a restore the time to begin.
+  std::optional<CloudChanges> copy = isLoading ? std::nullopt : BuildCloudCopy(runtime());
+  if (!copy) {
+    report(Localize("서버 저장 실패!"));
+    co_return;
+  }
+
+  const CloudAnswer written = co_await cloud.Update(CloudNodePath(key), *std::move(copy));
+  if (written.error) {
+    Log("The backup failed: " + *written.error);
+  } else {
+    data().lastSaveTime = BackupTimeText(runtime().services().clock.LocalTime());
+    data().Save();
+  }
+  report(Localize(written.error ? "서버 저장 실패!" : "서버 저장 완료!"));
+}
+
+Routine CloudTransfers::Download(Report report) {
+  Log("파이어베이스 불러오기 시작");
+  NowState += "파이어베이스 불러오기 시작\n";
+  const std::string key = data().userInfo.userID;
+  if (key.empty()) {
+    report(kNoNodeKey);
+    co_return;
+  }
+
+  isLoading = true;
+  const CloudAnswer node = co_await runtime().services().cloud.Read(CloudNodePath(key));
+  const RestoreResult result = RestoreFromCloud(runtime(), node);
+  NowState += result.status;
+  // Left set through the restart, so that no backup sends the save that is being replaced.
+  if (result.ending == RestoreResult::Ending::kRestored && runtime().SceneIndex() >= kMainScene) {
+    co_return;
+  }
+  isLoading = false;
+
+  switch (result.ending) {
+    case RestoreResult::Ending::kRestored:
+      report(Localize("불러오기") + " " + Localize("성공"));
+      break;
+    case RestoreResult::Ending::kNoData: report(Localize("저장된 데이터가 없습니다")); break;
+    case RestoreResult::Ending::kFailed:
+      NowState += "파이어베이스 데이터 불러오기 실패\n" + result.error + "\n";
+      report(Localize("불러오기") + " " + Localize("실패") +
+             (data().isDebugBuild ? "\n<size=20>" + NowState + "</size>" : ""));
+      break;
+  }
+}
+
+}  // namespace featherfield

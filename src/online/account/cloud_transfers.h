@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/game_component.h"
+#include "core/upward_calls.h"
+
+namespace featherfield {
+
+// Sends the save to the account's node and fetches it back. It belongs to the run, so a transfer
+// goes on when the screen that began it closes.
+class CloudTransfers : public GameComponent, public CloudBackup {
+ public:
+  // Told once how the transfer ended, in words for the player. It may come at once.
+  using Report = std::function<void(std::string message)>;
+
+  void SaveData() override;
+  void SaveData(Report report) { StartRoutine(Upload(std::move(report))); }
+  // From the main scene a success restarts the game, and is not reported.
+  void LoadData(Report report) { StartRoutine(Download(std::move(report))); }
+
+ private:
+  Routine Upload(Report report);
+  Routine Download(Report report);
+
+  std::string NowState;  // How the restores went, for development builds.
+};
+
+}  // namespace featherfield

@@ -1,0 +1,106 @@
+#include "online/account/fb_manager.h"
+
+#include <array>
+
+#include "online/account/backup_time.h"
+#include "online/account/version_rule.h"
+#include "online/online_keys.h"
+#include "platform/base/log.h"
+#include "platform/services/clock.h"
+#include "platform/services/cloud_database.h"
+#include "platform/services/device.h"
+
+namespace featherfield {
+namespace {
+
+const char* TypeName(ACCOUNT_TYPE type) {
+  return std::array{"GUEST", "GOOGLE", "APPLE"}.at(static_cast<std::size_t>(type));
+}
+
+}  // namespace
+
+std::string CloudNodePath(const std::string& nodeKey) { return "GameData/" + nodeKey; }
+
+Routine FBManager::CheckDependencies(Report report) {
+  const CloudAnswer answer = co_await cloud().CheckDependencies();
+  report(answer.Succeeded() ? STATUS::FirebaseReady : STATUS::InternetReady);
+}
+
+Routine FBManager::ReadVersion(Report report) {
+  if (data().isDebugBuild) {
+    Log("버전 확인 : 디버그 모드, 통과");
+    report(STATUS::VersionChecked);
+    co_return;
+  }
+  const CloudAnswer answer = co_await cloud().Read("System/Version");
+  if (!answer.Succeeded() || answer.value.IsNull()) co_return;
+
+  const std::string version = answer.value.AsString() ? *answer.value.AsString() : "";
+  const bool accepted = VersionCompare(version, runtime().services().device.AppVersion());
+  Log("버전 확인 : " + version + (accepted ? " / 통과" : " / 거절"));
+  report(accepted ? STATUS::VersionChecked : STATUS::VersionDinied);
+}
+
+std::string FBManager::IndexEntry() {
+  UserInfo& account = data().userInfo;
+  if (const std::optional<UserInfo>& backup = runtime().Shared<UserDataBackup>().userInfo) {
+    account.accountType = backup->accountType;
+    account.accountID = backup->accountID;
+  }
+  return TypeName(account.accountType) + ("/" + EscapeCloudKey(account.accountID));
+}
+
+Routine FBManager::LookUp(Report report) {
+  const std::string entry = IndexEntry();
+  const CloudAnswer index = co_await cloud().Read("User/" + entry);
+  if (entry != IndexEntry()) co_return;  // A sign-in has answered meanwhile and starts over.
+  if (index.Succeeded() && index.value.IsNull()) {
+    report(STATUS::FBJoin);
+    co_return;
+  }
+  const std::string* key = index.Succeeded() ? index.value.AsString() : nullptr;
+  if (!key || !IsCloudKey(*key)) {
+    report(STATUS::FirebaseReady);
+    co_return;
+  }
+
+  if (!store().Get(kOwnCloudNode(*key))) {
+    const CloudAnswer node = co_await cloud().Read(CloudNodePath(*key));
+    // Without an answer nobody knows whether there is a copy to lose. The watchdog asks again.
+    if (entry != IndexEntry() || !node.Succeeded()) co_return;
+    if (!node.value["DATA"].IsNull() && !store().Get(kOwnCloudNode(*key))) {
+      data().userInfo.userID = *key;  // To restore from; no backup goes there until it is our own.
+      report(STATUS::FirstConnectButHasServerData);
+      co_return;
+    }
+  }
+  report(Settle(*key));
+}
+
+Routine FBManager::Join(Report report) {
+  const std::string entry = IndexEntry();
+  const UserInfo account = data().userInfo;
+  const std::string key = cloud().PushKey();
+
+  CloudChanges owner;
+  owner["UserInfo/Type"] = TypeName(account.accountType);
+  owner["UserInfo/AccountID"] = account.accountID;
+  owner["UserInfo/CreateTime"] = BackupTimeText(runtime().services().clock.LocalTime());
+  cloud().Update(CloudNodePath(key), std::move(owner));
+
+  CloudChanges index;
+  index[entry] = key;
+  const CloudAnswer written = co_await cloud().Update("User", std::move(index));
+  if (entry != IndexEntry()) co_return;
+  // A copy under a key that the index lacks could never be found again.
+  report(Settle(written.Succeeded() ? key : ""));
+}
+
+STATUS FBManager::Settle(const std::string& nodeKey) {
+  data().userInfo.userID = nodeKey;
+  if (!nodeKey.empty()) store().Set(kOwnCloudNode(nodeKey), true);
+  store().SetAndSave(kFirstConnect, -1);
+  return STATUS::AccountReady;
+}
+
+}  // namespace featherfield

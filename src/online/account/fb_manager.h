@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/app/data_manager.h"
+#include "core/game_component.h"
+#include "online/account/start_status.h"
+
+namespace featherfield {
+
+class CloudDatabase;
+
+// The signed-in account. It belongs to the run, so it outlasts a restart of the lifetime object.
+struct UserDataBackup {
+  std::optional<UserInfo> userInfo;
+};
+
+// "GameData/KEY".
+std::string CloudNodePath(const std::string& nodeKey);
+
+// The player's account in the cloud: the version gate, and the index that leads from an account to
+// the node that holds its copy. Each step returns at once and reports where it leads, if anywhere.
+class FBManager : public GameComponent {
+ public:
+  using Report = std::function<void(STATUS)>;
+
+  void FirebaseInit(Report report) { StartRoutine(CheckDependencies(std::move(report))); }
+  void CheckCurrentVersion(Report report) { StartRoutine(ReadVersion(std::move(report))); }
+  void SearchUserId(Report report) { StartRoutine(LookUp(std::move(report))); }
+  // Gives the account a new, empty node. One that it had stays in the cloud, out of reach.
+  void JoinID(Report report) { StartRoutine(Join(std::move(report))); }
+
+ private:
+  Routine CheckDependencies(Report report);
+  Routine ReadVersion(Report report);
+  Routine LookUp(Report report);
+  Routine Join(Report report);
+
+  CloudDatabase& cloud() const { return runtime().services().cloud; }
+  // The account's entry, below "User".
+  std::string IndexEntry();
+  // An empty key lets the player in without a node.
+  STATUS Settle(const std::string& nodeKey);
+};
+
+}  // namespace featherfield

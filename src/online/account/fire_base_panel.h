@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/game_component.h"
+#include "online/account/alert_pop_up.h"
+#include "platform/widgets/button.h"
+
+namespace featherfield {
+
+// The cloud panel: back up now, or restore. It sits on the panel's own node.
+class FireBasePanel : public GameComponent {
+ public:
+  Handle<AlertPopUp> _alertPopUp;
+  Handle<Button> saveBtn;
+  Handle<Button> loadBtn;
+  Handle<Text> fireBaseStateText;
+  Handle<Text> lastSaveTimeText;
+
+  void OnFBSaveBtnClick();
+  void OnFBLoadBtnClick();
+
+ private:
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+  void SaveData();
+  void LoadData();
+  // Blocks the buttons and says so. What it answers frees them, however the transfer ends.
+  std::function<void(std::string)> BeginTransfer(const char* noticeTerm);
+  void SetFree(bool free);
+};
+
+}  // namespace featherfield

@@ -1,0 +1,118 @@
+#include "online/account/start_manager.h"
+
+#include <string>
+#include <utility>
+
+#include "core/links.h"
+#include "online/account/cloud_transfers.h"
+#include "online/account/gpgs_mng.h"
+#include "shop/golden/gold_upgrades.h"
+
+namespace featherfield {
+namespace {
+
+constexpr float kWatchdogSeconds = 3;
+
+}  // namespace
+
+void StartManager::Start() {
+  if (data().isDebugBuild) {
+    store().Set(kGoldenFeathersEarned, 0);
+    store().SetAndSave(kHighestDove, 0);
+  }
+  const std::string background = store().Get(kSeason1Background);
+  if (background.size() <= 2 || (background[0] != 'b' && background[0] != 's')) {
+    store().Set(kSeason1Background, std::string(kSeason1Background.fallback));
+  }
+}
+
+void StartManager::Update() {
+  // A sign-in that answers may have changed the account.
+  const int answers = Instance<GPGS_Mng>()->SignInAnswers();
+  if (std::exchange(signInAnswersSeen_, answers) != answers) stat = STATUS::InternetCheck;
+
+  TakeStep();
+  ShowProgress();
+
+  const bool isWaitingForPlayer = alertPopUp->IsShown() || Instance<CloudBackup>()->isLoading;
+  pauseTime = stat == STATUS::Pause && !isWaitingForPlayer ? pauseTime + DeltaTime() : 0;
+  if (pauseTime > kWatchdogSeconds) stat = STATUS::InternetCheck;
+}
+
+FBManager::Report StartManager::AwaitCloud() {
+  stat = STATUS::Pause;
+  pauseTime = 0;
+  return [self = Handle<StartManager>(this)](STATUS next) {
+    if (self) self->stat = next;
+  };
+}
+
+void StartManager::TakeStep() {
+  FBManager& cloud = *Instance<FBManager>();
+  switch (stat) {
+    case STATUS::InternetCheck:
+      if (data().IsInternetAvailable()) stat = STATUS::InternetReady;
+      break;
+    case STATUS::InternetReady: cloud.FirebaseInit(AwaitCloud()); break;
+    case STATUS::FirebaseReady: cloud.CheckCurrentVersion(AwaitCloud()); break;
+    case STATUS::VersionChecked:
+      sc1->VersionCheck = true;
+      versionDifPanel->SetActive(false);
+      cloud.SearchUserId(AwaitCloud());
+      break;
+    case STATUS::VersionDinied: RefuseVersion(); break;
+    case STATUS::FirstConnectButHasServerData:
+      if (!sc1->isEnd) break;
+      stat = STATUS::Pause;
+      if (!alertPopUp->IsShown() && !Instance<CloudBackup>()->isLoading) LoadDataAlertPopUp();
+      break;
+    case STATUS::FBJoin: cloud.JoinID(AwaitCloud()); break;
+    case STATUS::AccountReady:
+      if (sc1->isEnd) stat = STATUS::Complete;
+      break;
+    case STATUS::Pause:
+    case STATUS::AfterSocialLogin:
+    case STATUS::Complete: break;
+  }
+}
+
+void StartManager::ShowProgress() {
+  const bool isOver = sc1->isEnd;
+  const bool isOffline = stat == STATUS::InternetCheck && !data().IsInternetAvailable();
+  const GPGS_Mng& services = *Instance<GPGS_Mng>();
+  startButton->SetActive(stat == STATUS::Complete);
+  tryAgainPanel->SetActive(isOver && isOffline);
+  loadingTier->SetActive(isOver && !isOffline && stat != STATUS::Complete);
+  socialLoginAgainPanel->SetActive(isOver && services.HasSignInFailed() &&
+                                   data().IsInternetAvailable());
+}
+
+void StartManager::RefuseVersion() {
+  sc1->VersionCheck = false;
+  if (!sc1->isEnd) return;
+  stat = STATUS::Pause;  // The watchdog asks again; the store page opens only the first time.
+  if (versionDifPanel->activeSelf()) return;
+  versionDifPanel->SetActive(true);
+  OpenLinkSetting(runtime().services(), "store");
+}
+
+// However a restore ends, the watchdog runs the chain again once the player has read of it.
+void StartManager::LoadDataAlertPopUp() {
+  const auto load = [this] {
+    alertPopUp->Tell(Localize("데이터 로드 중 입니다."));
+    Instance<CloudTransfers>()->LoadData(alertPopUp->Teller());
+  };
+  alertPopUp->Ask(Localize("저장된 유저 데이터가 있습니다. 불러오시겠습니까?"), load,
+                  [this] { ResetServerDataAlertPopUp(); });
+}
+
+void StartManager::ResetServerDataAlertPopUp() {
+  alertPopUp->Ask(
+      Localize("다시 새로 시작하시겠습니까?"), [this] { stat = STATUS::FBJoin; },
+      [this] { LoadDataAlertPopUp(); });
+}
+
+void StartManager::OnStartButtonClick() { data().LoadScene(kMainScene); }
+void StartManager::GPGSLogin() { Instance<GPGS_Mng>()->GooglePlayActivate(); }
+
+}  // namespace featherfield

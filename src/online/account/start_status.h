@@ -1,0 +1,20 @@
+#pragma once
+
+namespace featherfield {
+
+// How far the loading scene has come in settling the account.
+enum class STATUS {
+  Pause,  // Waiting for the cloud.
+  InternetCheck,
+  InternetReady,
+  FirebaseReady,
+  VersionChecked,
+  VersionDinied,
+  FirstConnectButHasServerData,  // The account has a copy that this device has never seen.
+  AfterSocialLogin,              // Never entered.
+  FBJoin,
+  AccountReady,
+  Complete,
+};
+
+}  // namespace featherfield

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/timeline/scene1.h"
+#include "online/account/alert_pop_up.h"
+
+namespace featherfield {
+
+// The cloud and the game services, which outlive every scene and every restart. Builds them once.
+void BuildOnlineServices(Node& root);
+
+AlertPopUp& BuildAlert(Node& canvas, std::string_view titleTerm);
+
+// The start button and whatever may stand between the player and it.
+void BuildAccountStartUp(Node& root, scene1& intro);
+
+}  // namespace featherfield

@@ -1,0 +1,281 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "core/app/data_manager.h"
+#include "core/hub/prefs.h"
+#include "online/account/version_rule.h"
+#include "platform/services/game_services.h"
+#include "progression/progression_keys.h"
+#include "support/journey.h"
+
+namespace featherfield {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kStart[] = "OnStartButtonClick";
+constexpr char kYes[] = "OnYesButtonClick";
+constexpr char kNo[] = "OnAlertPopUpCloseBtnClick";
+constexpr char kOk[] = "OnAnyButtonClick";
+constexpr char kIndexEntry[] = "User/GOOGLE/local";
+constexpr double kIntroSeconds = 10;
+
+// Signs in only when the test says so.
+struct SlowSignIn : GameServices {
+  Future<std::optional<SignedInPlayer>> answer;
+  Future<std::optional<SignedInPlayer>> Authenticate() override { return answer; }
+  void ReportScore(std::string_view, std::int64_t) override {}
+  std::optional<Scores> ShowLeaderboards() override { return std::nullopt; }
+};
+
+class Account : public Journey {
+ protected:
+  Account() { options.cloudFolder = cloudFolder_.Path(); }
+
+  void UseSettings(const std::string& json) {
+    std::ofstream(options.dataFolder / "settings.json") << json;
+  }
+  void FailWhere(CloudCall::Kind kind, std::string prefix, CloudFault fault = CloudFault::kFail) {
+    driver().cloud().fault = [=](const CloudCall& call) {
+      return call.kind == kind && call.path.starts_with(prefix) ? fault : CloudFault::kNone;
+    };
+  }
+  std::string NodeKey() { return *driver().cloud().Get(kIndexEntry).AsString(); }
+  Json Copy(const std::string& key) { return driver().cloud().Get("GameData/" + key + "/DATA"); }
+
+  void OpenCloudPanel() {
+    Tap("SettingActivePanel");
+    Tap("CloudActivePanel");
+  }
+  void Transfer(const char* button) {
+    Tap(button);
+    Tap(kYes);
+    Wait(0.5);
+  }
+
+  // Plays, backs up and quits; then forgets the save, as a new device would not have it.
+  void BackUpOnAnotherDevice() {
+    PrepareReturningPlayer();
+    PrepareDiscoveredUpTo(12);
+    PrepareDoves(12, 3);
+    store().Set(kDiamonds, 4321);
+    EnterField();
+    OpenCloudPanel();
+    Transfer("OnFBSaveBtnClick");
+    ASSERT_TRUE(Sees("Backup complete!"));
+    driver().Quit();
+    store().Wipe();
+  }
+  void AwaitLoadPrompt() {
+    WaitUntil([this] { return Sees("There is a saved game"); }, 2 * kIntroSeconds);
+    EXPECT_FALSE(CanTap(kStart));
+  }
+
+ private:
+  TempFolder cloudFolder_;
+};
+
+TEST(VersionRule, ComparesComponentByComponentAndSkipsTheSecond) {
+  const struct {
+    const char* server;
+    const char* app;
+    bool accepted;
+  } kCases[] = {
+      {"999.0.0", "1000.0.0", false}, {"888.9.9", "0", true},      {"1.7.0", "1.2.0", true},
+      {"1.2.3", "1.2.2", false},      {"1.0.5", "2.0.3", false},   {"1.0.5", "1.9.5", true},
+      {"2.0.0", "1.9.9", false},      {"1.0.0.0", "1.0.0", false}, {"1.x", "1.0", false},
+      {"", "1.0.0", false},           {"1.0.", "1.0.0", false}};
+  for (const auto& [server, app, accepted] : kCases) {
+    EXPECT_EQ(VersionCompare(server, app), accepted) << server << " against " << app;
+  }
+}
+
+TEST_F(Account, ANewDeviceIsOfferedTheSavedGameAndGetsIt) {
+  BackUpOnAnotherDevice();
+  Start();
+  AwaitLoadPrompt();
+  Tap(kNo);
+  Tap(kNo);  // Not starting over leads back to the offer.
+  Tap(kYes);
+  Wait(0.5);
+  EXPECT_TRUE(Sees("Loading successful"));
+  Tap(kOk);
+  EnterField();
+  EXPECT_GE(store().Get(kDiamonds), 4321);
+  EXPECT_EQ(Things("DOVE12").size(), 3);
+
+  Restart();
+  EnterField();  // It is this device's own copy now: no prompt.
+}
+
+TEST_F(Account, StartingOverLeavesTheOldCopyAlone) {
+  BackUpOnAnotherDevice();
+  const std::string oldKey = NodeKey();
+  const Json oldCopy = Copy(oldKey);
+  PrepareReturningPlayer();
+  Start();
+  AwaitLoadPrompt();
+  Tap(kNo);
+  Tap(kYes);
+  EnterField();
+  OpenCloudPanel();
+  Transfer("OnFBSaveBtnClick");
+  EXPECT_NE(NodeKey(), oldKey);
+  EXPECT_FALSE(Copy(NodeKey()).IsNull());
+  EXPECT_EQ(Copy(oldKey), oldCopy);
+}
+
+TEST_F(Account, AFailedOrSilentReadOfTheNodeIsNotTakenForNoSave) {
+  BackUpOnAnotherDevice();
+  Start();
+  for (const CloudFault fault : {CloudFault::kFail, CloudFault::kHang}) {
+    FailWhere(CloudCall::Kind::kRead, "GameData", fault);
+    Wait(kIntroSeconds);
+    EXPECT_FALSE(CanTap(kStart));
+  }
+  driver().cloud().fault = {};
+  AwaitLoadPrompt();
+}
+
+TEST_F(Account, ASignInAfterAGuestWasSettledStillAsksBeforeTouchingItsCopy) {
+  const auto signIn = std::make_shared<SlowSignIn>();
+  options.gameServices = signIn;
+  signIn->answer.Fulfil(SignedInPlayer{"local"});
+  BackUpOnAnotherDevice();
+
+  signIn->answer = {};
+  Start();
+  WaitUntil([this] { return CanTap(kStart); }, 2 * kIntroSeconds);
+  ASSERT_EQ(store().Get(kFirstConnect), -1);
+  signIn->answer.Fulfil(SignedInPlayer{"local"});
+  AwaitLoadPrompt();
+}
+
+TEST_F(Account, WhenTheIndexWriteFailsThePlayerGetsInButNoBackupClaimsSuccess) {
+  PrepareReturningPlayer();
+  FailWhere(CloudCall::Kind::kUpdate, "User");
+  EnterField();
+  OpenCloudPanel();
+  Transfer("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("파이어베이스 아이디 할당 불가."));
+  Tap(kOk);
+  EXPECT_TRUE(CanTap("OnFBSaveBtnClick"));
+  EXPECT_TRUE(Sees("No backup yet"));
+}
+
+TEST_F(Account, AnIdIsEscapedAndAnIllegalNodeKeyIsAFailedLookup) {
+  UseSettings(R"({"gameServices": {"player": "a.b/c"}})");
+  driver().cloud().Set("User/GOOGLE/a%2Eb%2Fc", "../other");
+  Start();
+  Wait(kIntroSeconds + 2);
+  EXPECT_FALSE(CanTap(kStart));
+  driver().cloud().Set("User/GOOGLE/a%2Eb%2Fc", "sound");
+  EnterField();
+  EXPECT_EQ(runtime().Instance<DataManager>()->userInfo.userID, "sound");
+}
+
+TEST_F(Account, ARefusedVersionOpensTheStorePageOnceAndNeverTheGame) {
+  driver().cloud().Set("System/Version", "999.0.0");
+  Start();
+  Wait(3 * kIntroSeconds);
+  EXPECT_TRUE(Sees("Update needed"));
+  EXPECT_FALSE(CanTap(kStart));
+  EXPECT_THAT(driver().device().openedAddresses, ElementsAre("https://example.org/featherfield"));
+  driver().cloud().Set("System/Version", "888.0.0");
+  EnterField();
+}
+
+TEST_F(Account, OfflineWaitsForTheNetworkAndARefusedSignInPlaysAsAGuest) {
+  UseSettings(R"({"gameServices": {"signIn": false}})");
+  driver().device().reachable = false;
+  Start();
+  Wait(kIntroSeconds);
+  Tap("OnTryAgainButtonClick");
+  EXPECT_FALSE(CanTap(kStart));
+  driver().device().reachable = true;
+  Tap("GPGSLogin");
+  EnterField();
+  EXPECT_FALSE(driver().cloud().Get("User/GUEST/" + driver().device().Identity()).IsNull());
+}
+
+TEST_F(Account, EveryEndingOfATransferFreesTheButtonsAndOnlyARestoreChangesTheSave) {
+  PrepareReturningPlayer();
+  EnterField();
+  store().Set(kGoldenFeathers, 7);
+  driver().clock().Skip(std::chrono::hours(1));
+  OpenCloudPanel();
+  const auto expectEnding = [this](const char* button, const char* message) {
+    Transfer(button);
+    EXPECT_TRUE(Sees(message));
+    ExpectAllTextsFit();
+    Tap(kOk);
+    EXPECT_TRUE(CanTap("OnFBSaveBtnClick") && CanTap("OnFBLoadBtnClick")) << message;
+  };
+  expectEnding("OnFBLoadBtnClick", "There is no backup yet.");
+  FailWhere(CloudCall::Kind::kUpdate, "");
+  expectEnding("OnFBSaveBtnClick", "The backup failed!");
+  EXPECT_TRUE(Sees("No backup yet"));
+  FailWhere(CloudCall::Kind::kRead, "");
+  expectEnding("OnFBSaveBtnClick", "Backup complete!");
+  EXPECT_TRUE(Sees("Last backup : 2025/05/14 01:00:"));
+
+  store().Set(kGoldenFeathers, 99);
+  expectEnding("OnFBLoadBtnClick", "Loading failed");
+  EXPECT_EQ(store().Get(kGoldenFeathers), 99);
+  driver().cloud().fault = {};
+  Transfer("OnFBLoadBtnClick");
+  EXPECT_EQ(runtime().SceneIndex(), kLogoScene);
+  EnterField();
+  EXPECT_EQ(store().Get(kGoldenFeathers), 7);
+}
+
+TEST_F(Account, ABackupIsMadeByItselfAfterHalfAnHour) {
+  PrepareReturningPlayer();
+  EnterField();
+  runtime().timeScale = 100;
+  Wait(17.5);
+  EXPECT_TRUE(Copy(NodeKey()).IsNull());
+  Wait(1);
+  EXPECT_FALSE(Copy(NodeKey()).IsNull());
+}
+
+TEST_F(Account, TheLeaderboardsShowFreshScores) {
+  UseSettings(R"({"gameServices": {"player": "Mina"}})");
+  PrepareReturningPlayer();
+  EnterField();
+  store().Set(kMergesMade, 12345);
+  store().Set(kDovesBoughtWithDiamonds(3), 600);
+  store().Set(kDovesBoughtWithDiamonds(4), 78);
+  Tap("SettingActivePanel");
+  Tap("OnLeaderboardBtnClick");
+  Wait(0.5);
+  for (const char* text : {"Mina", "12,345", "678"}) EXPECT_TRUE(Sees(text));
+  ExpectAllTextsFit();
+}
+
+TEST_F(Account, EachPromptOpensItsPageAndTheSocialDiamondsOutliveAKill) {
+  PrepareReturningPlayer();
+  store().Set(kEggSeconds, 100'000);
+  EnterField();
+  const int diamonds = store().Get(kDiamonds);
+  for (const auto& [minute, button] :
+       {std::pair{6, "GlimmorReWard"}, {10, "ReviewReward"}, {23, "GoodReWard"}}) {
+    store().Set(kPlayMinutes, minute - 1);
+    WaitUntil([this, minute = minute] { return store().Get(kPlayMinutes) == minute; }, 61);
+    Wait(0.5);
+    ExpectAllTextsFit();
+    Tap(button);
+  }
+  driver().Kill();
+  EXPECT_EQ(driver().device().openedAddresses.size(), 3);
+  EnterField();
+  Wait(1);
+  EXPECT_EQ(store().Get(kDiamonds), diamonds + 10);
+  for (const auto& answered : {kReviewed, kSocialPageVisited, kPromotionRewardTaken}) {
+    EXPECT_TRUE(store().Get(answered));
+  }
+}
+
+}  // namespace
+}  // namespace featherfield
