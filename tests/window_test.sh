@@ -50,9 +50,10 @@ window_is_shown() {
   window=$(xdotool search --onlyvisible --name Featherfield | head -n 1)
 }
 
+# The first food is given as the field opens, which only the start button leads to.
 has_begun() {
   [[ $(sqlite3 -readonly "$work/data/save.db" \
-    "SELECT value FROM save WHERE key = 'FirstConnect'" 2>/dev/null) == -1 ]]
+    "SELECT value FROM save WHERE key = 'firstRewoard'" 2>/dev/null) == 0 ]]
 }
 
 click_start() {
