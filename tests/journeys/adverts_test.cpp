@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "field/egg/egg.h"
+#include "online/adverts/ads_helper.h"
 #include "online/online_keys.h"
 #include "progression/progression_keys.h"
 #include "shell/shell_keys.h"
@@ -85,6 +86,18 @@ TEST_F(AdvertJourney, WithoutAdvertsDiamondsArePaidAtOnceAndSurviveAKillInMidFli
   EXPECT_EQ(Diamonds(), earned + 20) << "an egg makes no offer";
 }
 
+TEST_F(AdvertJourney, TheShopIsMarkedWhileFreeDiamondsWait) {
+  store().Set(kFreeDiamondsSeconds, 2);
+  OpenShop();
+  const Node& mark = *runtime().Instance<AdsHelper>()->Basic_freediaAlerts.front();
+  EXPECT_TRUE(mark.activeInHierarchy());
+  Tap("OnFreeDiaBtnClick");
+  EXPECT_FALSE(mark.activeInHierarchy());
+  WaitUntil([&] { return mark.activeInHierarchy(); });
+  EXPECT_EQ(store().Get(kFreeDiamondsSeconds), 600);
+  EXPECT_EQ(Diamonds(), 5);
+}
+
 TEST_F(AdvertJourney, DoublingShowsOnTheFieldResumesAfterARestartAndRunsOut) {
   TurnThePlaceholderOff();
   store().Set(kAdvertSeconds(0), 4);
@@ -155,6 +168,10 @@ TEST_F(AdvertJourney, EndlessFoodIsOnlyForTheTutorialAndEndsWithTheScene) {
   hub().UA->OnAdFoodBtnClick();
   data().tutorial = step;
   EXPECT_TRUE(hub().isInfinity);
+  Tap("DiaMarketActivePanel");
+  EXPECT_TRUE(Sees("Endless food"));
+  EXPECT_THAT(runtime().Instance<AdsHelper>()->Basic_GetUis(UI_TYPE::FOOD_INFINITY).caption->text(),
+              testing::Not(testing::HasSubstr("Cool-down")));
   store().Set(kTutorialGiftDue, false);
   ComeBack();
   EXPECT_FALSE(hub().isInfinity);

@@ -1,6 +1,7 @@
 #include "field/doves/dove.h"
 #include "field/doves/dove_move.h"
 #include "field/field_manager.h"
+#include "online/cloud_table.h"
 #include "progression/backgrounds/background_groups.h"
 #include "progression/book/mutant_dove.h"
 #include "progression/progression_keys.h"
@@ -67,6 +68,36 @@ TEST_F(Book, ARewardInFlightSurvivesAKill) {
   Open(kMutants);
   EXPECT_EQ(store().Get(kDiamonds), before + 10);
   EXPECT_FALSE(CanTap("Basic_ClaimReward"));
+}
+
+TEST_F(Book, TheLastMutantsPictureWaitsUntilItIsScrolledToAndItsClaimIsInTheCloudCopy) {
+  store().Set(kMutantRewardClaimed(0), true);
+  store().Set(kMutantFound(140), true);
+  Open(kMutants);
+  Wait(0.5);
+  const auto& entries = book().Dogam_datas[kMutants].Basic_manager->Basic_btns;
+  ASSERT_EQ(entries.size(), 140u);
+  EXPECT_TRUE(entries.front()->Basic_doveSprite->enabled());
+  EXPECT_FALSE(entries.back()->Basic_doveSprite->enabled());
+
+  const int before = store().Get(kDiamonds);
+  ScrollTo("Basic_ClaimReward");
+  Tap("Basic_ClaimReward");
+  Wait(1);
+  EXPECT_TRUE(entries.back()->Basic_doveSprite->enabled());
+  EXPECT_EQ(store().Get(kDiamonds), before + 1400);
+
+  std::vector<std::string> carried;
+  const std::vector<CloudSection> table = CloudTable(runtime()).value();
+  for (const CloudSection& section : table) {
+    for (const CloudRow& row : section.rows) {
+      if (row.key.starts_with("mutantDogam") &&
+          store().Get(SaveKey<bool>{row.local.c_str(), false})) {
+        carried.push_back(row.key);
+      }
+    }
+  }
+  EXPECT_THAT(carried, testing::ElementsAre("mutantDogamReward0", "mutantDogamReward139"));
 }
 
 TEST_F(Book, ALateDiscoveryIsShownAndEnteredWithoutLoweringTheRecord) {

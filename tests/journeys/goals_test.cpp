@@ -1,6 +1,7 @@
 #include "core/app/data_manager.h"
 #include "progression/progression_keys.h"
 #include "progression/repeat_quests/repeat_quest_chain.h"
+#include "progression/repeat_quests/repeat_quest_panel.h"
 #include "progression/trophies/trophy.h"
 #include "progression/trophies/trophy_goals.h"
 #include "support/journey.h"
@@ -35,6 +36,9 @@ class Goals : public Journey {
     return store().Get(kDiamonds);
   }
   bool TrophyMarkShows() { return runtime().Instance<Trophy>()->mark->activeInHierarchy(); }
+  bool QuestMarkShows() {
+    return runtime().Instance<RepeatQuestPanel>()->questAlertImage->activeInHierarchy();
+  }
   RepeatQuestChain& chain() { return *runtime().Instance<RepeatQuestChain>(); }
 };
 
@@ -145,8 +149,10 @@ TEST_F(Goals, TheStripCountsOnlyTheLiveTaskAndADoubleTapPaysOnce) {
   Tap("Food_ButtonUp");
   Tap("Food_ButtonUp");
   EXPECT_EQ(chain().state().conditionCnt, 30);
+  WaitUntil([&] { return QuestMarkShows(); });
   DoubleTap(kClaimTask);
   EXPECT_EQ(DiamondsOnceLanded(), 5);
+  EXPECT_FALSE(QuestMarkShows());
   EXPECT_TRUE(Sees("( 0 / 50 )"));
 }
 
@@ -163,7 +169,10 @@ TEST_F(Goals, AWholeChainEndsInTheSpecialRewardWhichSurvivesARestartAndRaisesThe
   Restart();
   EXPECT_EQ(store().Get(kRepeatQuestName), "");
   EnterField();
+  EXPECT_TRUE(QuestMarkShows());
   DoubleTap(kClaimSpecial);
+  driver().Kill();
+  EnterField();
   EXPECT_EQ(DiamondsOnceLanded(), 7 * 20 + 80);
   EXPECT_TRUE(Sees("( 0 / 150 )"));
   EXPECT_FALSE(store().Get(kRepeatQuestClaimed(6)));

@@ -205,8 +205,7 @@ void AdsHelper::TextCreate(AdvertReward reward) {
 void AdsHelper::TextCreate(UI_TYPE group) {
   if (!shopPanel->activeSelf()) return;
   const auto show = [&](const std::string& title, const std::string& description) {
-    const int seconds = group == FOOD_INFINITY ? store().Get(kAdvertSeconds(kEndlessFood))
-                                               : SecondsLeft(TimerOf(group));
+    const int seconds = SecondsLeft(TimerOf(group));
     Basic_GetUis(group).caption->SetText(ShopText(
         title,
         Localize("쿨타임") + " " + std::to_string(seconds) + Localize("초") + "\n" + description));
@@ -226,8 +225,9 @@ void AdsHelper::TextCreate(UI_TYPE group) {
       show(diamonds + Localize("개 받기"), diamonds + Localize("개를 위해 광고 시청"));
       break;
     }
-    case FOOD_INFINITY:
-      show(Localize("먹이 무한"), Localize("10분 먹이 무한을 위해 광고시청"));
+    case FOOD_INFINITY:  // It has no timer, so no cool-down to show.
+      Basic_GetUis(group).caption->SetText(
+          ShopText(Localize("먹이 무한"), Localize("10분 먹이 무한을 위해 광고시청")));
       break;
     case FREE_DIA: show(Localize("무료 다이아 5개"), Localize("무료 다이아 5개 받기")); break;
   }
