@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include "field/burning/burning.h"
+#include "minigames/challenge/paradise.h"
 #include "minigames/challenge/stages.h"
 #include "minigames/merge/mini_game_manager.h"
 #include "minigames/minigame_keys.h"
@@ -100,6 +102,74 @@ TEST_F(Season1Games, LeavingTheMergeGameEarlyPaysNothingAndKeepsTheCoolDown) {
   EXPECT_TRUE(store().Get(kMergeGameCoolingDown));
 }
 
+TEST_F(Season1Games, TheTenthDoveIsATwinAndFinalDovesDoNotMerge) {
+  store().Set(kFoodLevel, MAX_DOVE_COUNT);
+  EnterField();
+  StartMergeGame();
+  const auto hatch = [&](int level, int count) {
+    random().NextInt({0, MAX_DOVE_COUNT}, level - 1);
+    WaitUntil([&] { return Sees(std::to_string(count) + " / 10"); });
+  };
+  for (int count = 1; count <= 8; ++count) hatch(MAX_DOVE_COUNT, count);
+  DragOnto("DOVE60", "DOVE60");
+  EXPECT_TRUE(Sees("8 / 10"));
+  hatch(7, 9);
+  hatch(30, 10);
+  EXPECT_EQ(Things("DOVE7").size(), 2u);
+}
+
+TEST_F(Season1Games, BurningWaitsForThePlayerWhereverAGameIsLeft) {
+  store().Set(kBurningSeconds, 500);
+  PrepareDoves(10);
+  EnterField();
+  // In first doves. Merging keeps it and throwing adds to it, so it falls only if a dove is lost.
+  const auto worth = [&] {
+    std::int64_t sum = 0;
+    for (const int level : Flock()) sum += std::int64_t{1} << (level - 1);
+    return sum;
+  };
+  const auto visit = [&](const std::function<void()>& enter, std::string_view wayOut) {
+    WaitUntil([&] { return hub().isBurning; }, 1.1);
+    Wait(1);
+    DismissPopups();
+    const std::int64_t before = worth();
+    enter();
+    ASSERT_NE(runtime().SceneIndex(), kMainScene);
+    const int seconds = store().Get(kBurningSeconds);
+    Wait(2);
+    Tap(wayOut);
+    Wait(0.1);
+    ASSERT_EQ(runtime().SceneIndex(), kMainScene);
+    EXPECT_EQ(store().Get(kBurningSeconds), seconds);
+    EXPECT_GE(worth(), before);
+    WaitUntil([&] { return store().Get(kBurningSeconds) < seconds; }, 1.1);
+    EXPECT_TRUE(hub().isBurning);
+  };
+  const auto toMergeStart = [&] {
+    OpenMergePage();
+    Tap("MiniGamePopupOpen");
+  };
+  const auto toMergeExit = [&] {
+    StartMergeGame();
+    Back();
+  };
+  const auto toCountdown = [&] {
+    EnterChallenge();
+    Tap("StartBtn");
+  };
+  const auto toAttempt = [&] {
+    EnterChallenge();
+    StartAttempt();
+    TapLawn(1);
+  };
+  visit(toMergeStart, "MainSceneMove");
+  EXPECT_FALSE(store().Get(kMergeGameCoolingDown));
+  visit(toMergeExit, "MainSceneMove");
+  visit(toCountdown, "SceneChange");
+  visit(toAttempt, "SceneChange");
+  EXPECT_EQ(store().Get(kChallengeStage), 0);
+}
+
 TEST_F(Season1Games, TheFieldKeepsItsPlacesAndItsFood) {
   PrepareDoves(10);
   store().Set(kFoodStock, 3);
@@ -164,6 +234,27 @@ TEST_F(Season1Games, HoldingTheMouseDownWinsTheLastTreasureWithTheBestFlock) {
   StartAttempt();
   driver().Press(kLawn);
   WaitUntil([&] { return store().Get(kTreasureOwned(8)); }, 28);
+}
+
+TEST_F(Season1Games, AStageBeyond32BitsCanBeCleared) {
+  constexpr int kStage = 47;
+  constexpr int kFeathersATap = 200 * MAX_DOVE_COUNT;
+  store().Set(kEffectsOn, false);
+  store().Set(kChallengeStage, kStage);
+  PrepareDoves(10);
+  EnterField();
+  store().Set(kDovesOnField(10), 0);
+  store().Set(kDovesOnField(MAX_DOVE_COUNT), 200);
+  EnterChallenge();
+  StartAttempt();
+  Paradise& game = *runtime().root().Find("Managers")->Get<Paradise>();
+  game.onPeck = [](std::int64_t) {};
+  for (std::int64_t left = BarValueOf(kStage); left > kFeathersATap; left -= kFeathersATap) {
+    game.EatTouch();
+  }
+  EXPECT_EQ(store().Get(kChallengeStage), kStage);
+  game.EatTouch();
+  EXPECT_EQ(store().Get(kChallengeStage), kStage + 1);
 }
 
 enum class Exit { kAfterTheFlight, kDuringTheFlight, kQuitAtTheResult, kKilledAtTheResult };

@@ -166,6 +166,26 @@ TEST_F(Season2Games, AGameTakesThePlaceOfTheFieldAndLeavingCostsOnlyARoundThatWa
   EXPECT_EQ(store().Get(kDiamonds), diamonds);
 }
 
+TEST_F(Season2Games, BurningWaitsOutARoundAndItsEndCannotBeTappedAwayUnread) {
+  store().Set(kBurningSeconds, 500);
+  GoToSecondField();
+  for (const Game game : {kWhack, kDig}) {
+    WaitUntil([&] { return hub().isBurning; }, 1.1);
+    Play(game);
+    const int seconds = store().Get(kBurningSeconds);
+    PlayAt(10, 30.4);
+    EXPECT_FALSE(hub().isBurning);
+    const char* leave = game == kDig ? "Basic_GameExit" : "Basic_GameExit:true";
+    EXPECT_TRUE(Sees("Time"));
+    EXPECT_FALSE(CanTap(leave));
+    PointOf(leave);
+    EXPECT_EQ(store().Get(kBurningSeconds), seconds);
+    Tap(leave);
+    EXPECT_TRUE(hub().isBurning);
+    WaitUntil([&] { return store().Get(kBurningSeconds) < seconds; }, 1.1);
+  }
+}
+
 TEST_F(Season2Games, WhackingPaysTheScoreWithEveryBonusAndOpensAgainAfterItsCoolDown) {
   for (const int mutant : {66, 71}) store().Set(kMutantFound(mutant), true);
   for (const char* name : {"bg8", "bg9", "bg12", "bg13", "bg16", "bg17"}) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "minigames/game_clock_text.h"
+#include "core/numbers/count_text.h"
 
 namespace featherfield {
 
@@ -31,7 +31,7 @@ void Season2CoolDown::Show(float secondsLeft) {
   cover->SetActive(secondsLeft > grace_);
   const int seconds = static_cast<int>(secondsLeft);
   if (std::exchange(shownSeconds_, seconds) == seconds) return;
-  clock->SetText(CoolDownText(seconds));
+  clock->SetText(MinutesAndSeconds(seconds));
   captionedClock->SetText(Localize("재입장까지 남은 시간") + "\n" + clock->text());
 }
 

@@ -106,7 +106,6 @@ ResultPopup AddResult(Node& canvas, std::string picture, Action done) {
   const ResultPopup popup = GameResultPopup(canvas, "", std::move(picture), std::move(done));
   popup.reward.node().parent()->SetActive(false);
   popup.text.node().place.y = Top(366, 260);
-  GuardAgainstStrayTaps(popup.frame);
   return popup;
 }
 

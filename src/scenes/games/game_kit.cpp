@@ -5,6 +5,18 @@
 #include "shell/pop_up.h"
 
 namespace featherfield {
+namespace {
+
+class TapGuard : public Component {
+  void OnEnable() override { StartRoutine(Guard()); }
+  Routine Guard() {
+    node().takesPointer = true;
+    co_await Seconds(0.7);
+    node().takesPointer = false;
+  }
+};
+
+}  // namespace
 
 LauncherCard AddLauncherCard(Node& parent, Place place, std::string picture, std::string title,
                              std::string blurb, Action play) {
@@ -44,6 +56,10 @@ Frame GameStartPopup(Node& canvas, std::string title, std::string picture, std::
   return popup;
 }
 
+void GuardAgainstStrayTaps(const Frame& popup) {
+  popup.node.AddChild("Guard", Whole()).Add<TapGuard>();
+}
+
 ResultPopup GameResultPopup(Node& canvas, std::string title, std::string picture, Action done) {
   const Frame popup = Dialog(canvas, std::move(title), 770);
   Node& stage = Plate(popup.body, kTile, {Stretch(), Top(10, 340)}).node();
@@ -56,6 +72,7 @@ ResultPopup GameResultPopup(Node& canvas, std::string title, std::string picture
   Text& reward = Label(pill, "", Plain(50, kWhite).Unwrapped(), {Stretch(100, 30), Stretch(6)});
   popup.node.Get<PopUp>()->onBack.Add(done);
   DialogButton(popup, 0, 1, kLeafButton, Term(canvas, "확인"), std::move(done));
+  GuardAgainstStrayTaps(popup);
   return {popup, image, text, currency, reward};
 }
 

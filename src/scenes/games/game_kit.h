@@ -27,6 +27,10 @@ LauncherCard AddLauncherCard(Node& parent, Place place, std::string picture, std
 Frame GameStartPopup(Node& canvas, std::string title, std::string picture, std::string howToPlay,
                      Action start, Action leave = {});
 
+// Keeps the pointer off a popup for a moment after it opens, so that a player who is still tapping
+// away does not dismiss it unread.
+void GuardAgainstStrayTaps(const Frame& popup);
+
 struct ResultPopup {
   Frame frame;
   Image& picture;   // In a sunburst.
@@ -34,6 +38,7 @@ struct ResultPopup {
   Image& currency;  // A diamond at first.
   Text& reward;     // Hide its parent where there is nothing to pay.
 };
+// Guarded against stray taps.
 ResultPopup GameResultPopup(Node& canvas, std::string title, std::string picture, Action done);
 
 Frame GameExitPopup(Node& canvas, std::string warning, Action stay, Action leave);

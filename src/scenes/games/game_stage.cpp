@@ -21,15 +21,6 @@ class BackKey : public Component {
   }
 };
 
-class TapGuard : public Component {
-  void OnEnable() override { StartRoutine(Guard()); }
-  Routine Guard() {
-    node().takesPointer = true;
-    co_await Seconds(0.7);
-    node().takesPointer = false;
-  }
-};
-
 }  // namespace
 
 GameStage::GameStage(Node& root, std::string backdrop, float bottom, float top)
@@ -55,10 +46,6 @@ void FloatText(Node& canvas, std::string text, Color color, Vec2 world) {
       Label(canvas, std::move(text), Outlined(52, color).Unwrapped(), Centered(400, 80)).node();
   node.SetWorldPosition(world);
   node.Animate().MoveTo(world + Vec2{0, 1.4f}, 0.5f).FadeTo(0, 0.15f).ThenDestroy();
-}
-
-void GuardAgainstStrayTaps(const Frame& popup) {
-  popup.node.AddChild("Guard", Whole()).Add<TapGuard>();
 }
 
 }  // namespace featherfield

@@ -29,8 +29,4 @@ struct GameStage {
 // Words that jump up from a point of the world and are gone.
 void FloatText(Node& canvas, std::string text, Color color, Vec2 world);
 
-// Keeps the pointer off a popup for a moment after it opens, so that a player who is still tapping
-// away does not dismiss it unread.
-void GuardAgainstStrayTaps(const Frame& popup);
-
 }  // namespace featherfield

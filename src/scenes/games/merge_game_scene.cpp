@@ -78,7 +78,6 @@ void AddPopups(Node& canvas, MiniGameManager& game) {
                        .node;
   const ResultPopup result =
       GameResultPopup(canvas, Term(canvas, "시간 종료!"), "icons/clock", BIND(game, MainSceneMove));
-  GuardAgainstStrayTaps(result.frame);
   game.resultPopup = result.frame.node;
   game.resultImage = result.picture;
   game.resultText = result.text;

@@ -106,6 +106,7 @@ void AddPopups(MainScene& scene, Season2Treasure& dig, Node& screen) {
   Picture(over.body, "dig/box_closed", {Center(280), Top(10, 250)});
   Label(over.body, scene.Term("보물찾기_실패"), Plain(38), {Stretch(10), Top(270, 160)});
   DialogButton(over, 0, 1, kCreamButton, scene.Term("돌아가기"), BIND(dig, Basic_GameExit));
+  GuardAgainstStrayTaps(over);
   dig.UI_PopUpOver = over.node;
 
   dig.PopUpGameExit = GameExitPopup(screen, scene.Term("시즌2놀이_나가기"),
