@@ -172,8 +172,11 @@ void MutantAbilityTable::AbilitySwitch_Season2(int doveNumber, const MutantAbill
 }
 
 void MutantAbilityTable::GiveFirstMutantIfDue() {
+  if (data().IsPastFirstSteps() && !HasMutant(1)) GiveFirstMutant();
+}
+
+void MutantAbilityTable::GiveFirstMutant() {
   constexpr int kFirstMutantDiamonds = 10;
-  if (!data().IsPastFirstSteps() || HasMutant(1)) return;
   PF().CountPlus(kDiamonds, kFirstMutantDiamonds);
   store().Set(kFirstMutantPending, false);
   if (store().Get(kMutantsFound) == 0) store().Set(kMutantsFound, 1);

@@ -13,8 +13,9 @@ class MutantAbilityTable : public GameComponent, public MutantAbilities {
  public:
   void AbilitySwitch(int doveNumber) override;
 
-  // The first mutant is a present of the tutorial. This catches up with a save that has passed
-  // that step without it.
+  // The first mutant, with a few diamonds, is a present of the tutorial.
+  void GiveFirstMutant();
+  // Catches up with a save that has passed that step without it.
   void GiveFirstMutantIfDue();
 
  private:

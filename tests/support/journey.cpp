@@ -18,7 +18,7 @@ constexpr double kLoadingSeconds = 30;
 // The buttons that get a player past each popup that opens unasked.
 const std::vector<std::string_view> kWaysPastPopups = {
     "AttendanceCheck_Off",    "DogamPanelActive",         "GlimmorPanelActiveFalse",
-    "ReviewPanelActiveFalse", "FaceBookPanelActiveFalse",
+    "ReviewPanelActiveFalse", "FaceBookPanelActiveFalse", "FirstFreeDIA",
 };
 
 std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }

@@ -9,6 +9,7 @@
 #include "scenes/main/book.h"
 #include "scenes/main/settings.h"
 #include "scenes/main/start_up.h"
+#include "scenes/main/tutorials.h"
 
 namespace featherfield {
 
@@ -65,6 +66,7 @@ void BuildMainScene(Node& root) {
   BuildLeaderboards(scene);
   BuildDevelopmentPanel(scene);
   FinishNavigation(scene);
+  BuildTutorials(scene);
   BuildFieldSlide(scene);
   BuildLoadingCover(scene);
 

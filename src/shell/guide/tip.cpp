@@ -3,14 +3,10 @@
 #include <array>
 #include <string>
 
-#include "core/app/data_manager.h"
-#include "shell/shell_keys.h"
-
 namespace featherfield {
 namespace {
 
 constexpr float kTipSeconds = 45;
-constexpr int kGiftStep = 7;  // The first-run tutorial's last.
 // The numbers of the terms.
 constexpr std::array kTips{1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                            16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 30};
@@ -28,7 +24,6 @@ Routine Tip::TipStart() {
   while (bus().Basic_GetEvent<PANELS___ATTENDANCE_CHECK__VALUE_IS_ON>().value_or(true)) {
     co_await NextFrame();
   }
-  if (data().tutorial >= kGiftStep && store().Get(kTutorialGiftDue)) TipText();
   while (true) {
     co_await Seconds(kTipSeconds);
     TipText();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/game_component.h"
+#include "platform/scene/animator.h"
+#include "platform/widgets/image.h"
+
+namespace featherfield {
+
+class PopUp;
+class View;
+
+// The tutorials' pointing finger, there while their text panel is. It only ever points at what a
+// tap would reach, so when a popup or a panel is in the way it shows the way out of that first.
+// It also keeps the text panel clear of whatever it points at.
+class Finger : public GameComponent {
+ public:
+  struct Goal {
+    // Controls that lead there, the nearest to the goal first. Empty when there is nothing to do.
+    std::vector<Handle<Node>> route{};
+    // With one, the route is a dove, to be dragged onto this one.
+    Handle<Node> dropOn{};
+  };
+
+  Handle<Node> finger;  // Its position is the tip's.
+  Handle<Image> picture;
+  Handle<Animator> arrowAni;
+  Handle<Node> tutorialTextPanel;
+  int gameCanvasOrder = 0;
+  // Where the text panel stands: over the field, over a panel's foot, and below a popup.
+  Span high;
+  Span low;
+  Span lowest;
+
+  // `goal` is asked every frame.
+  void Follow(std::function<Goal()> goal, Color color = kWhite);
+  void Rest();
+
+ private:
+  void Update() override;
+
+  bool CanReach(const View& view, const Node& target) const;
+  // Null when nothing is in the way.
+  const Node* WayOut(const PopUp* popup) const;
+  void PointAt(const Node& control);
+  void Glide(const Node& from, const Node& to);
+  // The text panel in that band would hide the target, or lie under the hand that points at it.
+  bool WouldCover(Span band, const Node* target) const;
+
+  std::function<Goal()> goal_ = [] { return Goal{}; };
+  float glide_ = 0;  // From 0 to 1, once a second.
+};
+
+}  // namespace featherfield

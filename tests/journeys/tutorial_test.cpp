@@ -1,0 +1,241 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "field/burning/burning.h"
+#include "platform/scene/view.h"
+#include "shell/panels.h"
+#include "shell/shell_keys.h"
+#include "shop/golden/gold_upgrades.h"
+#include "support/field_journey.h"
+
+namespace featherfield {
+namespace {
+
+class FirstRun : public FieldJourney {
+ protected:
+  void SetUp() override { store().Write("ATTENDANCE_CHECK__IS_AUTO_CHECK", false); }
+
+  int Step() { return data().tutorial; }
+
+  std::optional<Vec2> Fingertip() {
+    const Node& finger = *runtime().root().Find("TutorialCanvas/Finger");
+    if (!finger.activeInHierarchy()) return std::nullopt;
+    return OnScreen(finger.WorldPosition());
+  }
+
+  // Watches the finger for a second. Then taps where it rests, or drags the way it has gone.
+  void DoAsTheFingerShows() {
+    std::vector<Vec2> path;
+    for (int frame = 0; frame < Driver::kFramesPerSecond; ++frame) {
+      driver().Frame();
+      const std::optional<Vec2> tip = Fingertip();
+      if (tip && View(runtime()).HitAt(*tip).onField) path.push_back(*tip);
+    }
+    ExpectAllTextsFit();
+    const std::optional<Vec2> tip = Fingertip();
+    if (!tip) return;
+    const View::Hit hit = View(runtime()).HitAt(*tip);
+    if (!hit.onField) {
+      EXPECT_TRUE(hit.target || Step() == 1) << "at step " << Step() << "\n" << DescribeScreen();
+      return driver().Tap(*tip);
+    }
+    const auto farthestFrom = [&path](Vec2 point) {
+      return std::ranges::max(path, {}, [point](Vec2 other) { return (other - point).Length(); });
+    };
+    const Vec2 end = farthestFrom(*tip);
+    DragOnto(farthestFrom(end), end);
+  }
+
+  void FollowTheFingerTo(int step) {
+    for (int second = 0; Step() < step; ++second) {
+      ASSERT_LT(second, 90) << "stuck at step " << Step() << "\n" << DescribeScreen();
+      DoAsTheFingerShows();
+    }
+  }
+};
+
+class FirstRunOnAScreen : public FirstRun, public testing::WithParamInterface<Vec2> {
+ protected:
+  FirstRunOnAScreen() {
+    options.width = static_cast<int>(GetParam().x);
+    options.height = static_cast<int>(GetParam().y);
+  }
+};
+
+TEST_P(FirstRunOnAScreen, TheFingerAloneLeadsFromAnEmptySaveToTheGift) {
+  EnterField();
+  FollowTheFingerTo(8);
+  EXPECT_TRUE(hub().isInfinity);
+  EXPECT_EQ(store().Get(kBurningPurchases), 0);
+  EXPECT_EQ(store().Get(kDiamonds), 110);
+  EXPECT_TRUE(store().Get(kMutantFound(1)));
+  EXPECT_FALSE(Fingertip());
+  EXPECT_FALSE(runtime().Instance<Panels>()->TutoCanvas->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstRunOnAScreen,
+                         testing::Values(Vec2{540, 960}, Vec2{540, 1260}, Vec2{1280, 720}));
+
+TEST_F(FirstRun, EveryStepIsTakenUpAgainAfterARestart) {
+  EnterField();
+  for (int step = 0; step < 8; ++step) {
+    FollowTheFingerTo(step);
+    const int reached = Step();
+    ComeBack();
+    EXPECT_GE(Step(), reached);
+  }
+  FollowTheFingerTo(8);
+  EXPECT_FALSE(store().Get(kTutorialGiftDue));
+  EXPECT_TRUE(store().Get(kMutantFound(1)));
+  EXPECT_THAT(store().Get(kDiamonds), testing::AllOf(testing::Ge(110), testing::Le(120)));
+}
+
+TEST_F(FirstRun, TheFingerLeadsBackFromWhereverThePlayerStrays) {
+  PrepareDoves(1, 8);
+  EnterField();
+  EXPECT_TRUE(Sees("Drag a dove"));
+  Tap("SettingActivePanel");
+  FollowTheFingerTo(2);
+  DismissPopups();
+  Tap("ItemActivePanel");
+  Tap("Panel_Change:2");
+  Tap("UpButtons_OnOff");
+  FollowTheFingerTo(4);
+  Tap("DogamActivePanel");
+  FollowTheFingerTo(5);
+  EXPECT_TRUE(hub().isPanel);
+}
+
+TEST_F(FirstRun, WaitsForTheAttendancePopup) {
+  store().Write("ATTENDANCE_CHECK__IS_AUTO_CHECK", true);
+  LoadMainScene();
+  Wait(3);
+  EXPECT_FALSE(Sees("Tap the food bag"));
+  Tap("AttendanceCheck_Off");
+  Wait(0.1);
+  EXPECT_TRUE(Sees("Tap the food bag"));
+}
+
+TEST_F(FirstRun, TheGiftOutlastsTheBackKeyAndIsPaidOnceThroughAQuit) {
+  store().Set(kTutorialStep, 5);
+  EnterField();
+  WaitUntil([this] { return CanTap("FirstFreeDIA"); }, 11);
+  Back();
+  EXPECT_TRUE(CanTap("FirstFreeDIA"));
+  ComeBack();
+  EXPECT_EQ(Step(), 8);
+  EXPECT_EQ(store().Get(kDiamonds), 110);
+  EXPECT_TRUE(store().Get(kMutantFound(1)));
+}
+
+TEST_F(FirstRun, AFinalDoveEndsItWithoutLosingTheSeason2Tutorial) {
+  PrepareDiscoveredUpTo(59);
+  store().Set(kTutorialStep, 5);
+  EnterField();
+  Merge(AddDove(59), AddDove(59));
+  Wait(12);  // The step's time runs out while the dove's popup holds the next tutorial back.
+  DismissPopups();
+  EXPECT_EQ(Step(), 10);
+  EXPECT_TRUE(Sees("It has a secret"));
+}
+
+// The parameter is the automatic exchange.
+class Season2Walk : public FieldJourney, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    PrepareReturningPlayer();
+    PrepareDoves(59, 2);
+    store().Set(kTutorialStep, 8);
+    store().Set(kAutoExchangeOn, GetParam());
+    store().Set(kWanderingOn, false);
+    EnterField();
+    DragOnto("DOVE59", "DOVE59");
+    Wait(0.5);
+    EXPECT_TRUE(Sees("60. ")) << "The final dove has its moment first.";
+    DismissPopups();
+  }
+
+  int Phase() {
+    return bus().Basic_GetEvent<TUTORIAL___SEASON2__VALUE_PHASE>(std::nullopt).value_or(0);
+  }
+  bool IsOpen(PANEL_NAME name) { return runtime().Instance<Panels>()->Panel_GetIsOpen(name); }
+
+  void TapHighlightsTo(int phase) {
+    for (int taps = 0; Phase() < phase; ++taps) {
+      ASSERT_LT(taps, 20) << DescribeScreen();
+      const Vec2 highlight = PointOf("Basic_Click:0");
+      for (const Screen::Spot& button : driver().Look().buttons) {
+        EXPECT_THAT(button.name, testing::StartsWith("Basic_Click"));
+      }
+      ExpectAllTextsFit();
+      driver().Tap(highlight);
+    }
+  }
+
+  void RestartIntoTheWalk() {
+    driver().Quit();
+    LoadMainScene();
+    WaitUntil([this] { return Phase() >= 10; });
+  }
+
+  void TakeTheGift() {
+    Tap("Season2_Switch");
+    EXPECT_EQ(store().Get(kTutorialStep), 31);
+    EXPECT_EQ(store().Get(kGoldenFeathers), store().Get(kGoldenFeathersEarned) + 4);
+    EXPECT_THAT(Flock(), testing::ElementsAre(61));
+  }
+};
+
+TEST_P(Season2Walk, TheHighlightsAloneDoEverythingTheyShow) {
+  TapHighlightsTo(13);
+  EXPECT_GT(store().Get(kGoldenFeathers), 0);
+  Back();
+  EXPECT_TRUE(IsOpen(PANEL_NAME::ITEM));
+  TapHighlightsTo(17);
+  EXPECT_TRUE(store().Get(kSeason2Open));
+  EXPECT_EQ(bus().Basic_GetEvent<FIELD_MANAGER___BASIC__GET_SEASON>(), SEASON::_2);
+  TapHighlightsTo(22);
+  EXPECT_TRUE(IsOpen(PANEL_NAME::ITEM));
+  TapHighlightsTo(24);
+  EXPECT_TRUE(Sees("Owl"));
+  TapHighlightsTo(29);
+  TakeTheGift();
+
+  // The field is the player's again.
+  Tap("Food_Season2FoodThrow");
+  Wait(0.5);
+  DismissPopups();
+  DragOnto("DOVE61", "DOVE61");
+  EXPECT_THAT(Flock(), testing::ElementsAre(62));
+}
+
+TEST_P(Season2Walk, ARestartAtAnyPhaseBeginsItAgainAndCostsNothing) {
+  for (int phase = 10; phase <= 28; ++phase) {
+    TapHighlightsTo(phase);
+    RestartIntoTheWalk();
+    ASSERT_EQ(Phase(), 10);
+  }
+  TapHighlightsTo(29);
+  RestartIntoTheWalk();
+  TakeTheGift();
+  const int feathers = store().Get(kGoldenFeathers);
+  ComeBack();
+  EXPECT_EQ(store().Get(kGoldenFeathers), feathers);
+}
+
+TEST_P(Season2Walk, StandsAsideForAPopupAndGoesOnAfterIt) {
+  TapHighlightsTo(12);
+  hub().MD->DogamSet(1);
+  Wait(0.5);
+  EXPECT_FALSE(CanTap("Basic_Click:0"));
+  Tap("DogamPanelActive");
+  TapHighlightsTo(29);
+  TakeTheGift();
+}
+
+INSTANTIATE_TEST_SUITE_P(AutomaticExchange, Season2Walk, testing::Bool());
+
+}  // namespace
+}  // namespace featherfield
