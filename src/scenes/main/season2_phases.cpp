@@ -30,10 +30,10 @@ struct Phase {
 Highlight Press(Button& button) { return {button.node(), button}; }
 Highlight PressInRow(Button& button) { return {button.node().parent(), button}; }
 
-std::vector<Highlight> FirstOf(const Node* list, std::size_t count) {
+std::vector<Highlight> FirstOf(const Node& list, std::size_t count) {
   std::vector<Highlight> highlights;
-  for (std::size_t i = 0; list && i < std::min(count, list->children().size()); ++i) {
-    highlights.push_back({list->child(i)});
+  for (std::size_t i = 0; i < std::min(count, list.children().size()); ++i) {
+    highlights.push_back({list.child(i)});
   }
   return highlights;
 }
@@ -51,7 +51,7 @@ std::vector<Phase> Phases(MainScene& scene) {
     return bound(BIND(scene.Get<FieldManager>(), Basic_ActiveField_WithAnimation, season));
   };
   const Highlight shop = Press(*scene.TabOf(PANEL_NAME::ITEM).button);
-  const Handle<Node>& games = scene.Panel(PANEL_NAME::CONTENTS_SEASON2);
+  const Node& games = *scene.Panel(PANEL_NAME::CONTENTS_SEASON2)->Find("Card/Body");
 
   return {
       /* 10 */ {{shop}, true},
@@ -66,11 +66,11 @@ std::vector<Phase> Phases(MainScene& scene) {
       /* 19 */ {},
       /* 20 */ {{shop}, true},
       /* 21 */ {{page(Item::kFieldTab)}},
-      /* 22 */ {FirstOf(&scene.shop.field[1]->content(), 3)},
+      /* 22 */ {FirstOf(scene.shop.field[1]->content(), 3)},
       /* 23 */ {{page(Item::kHelpersTab)}},
-      /* 24 */ {FirstOf(&scene.shop.helpers[1]->content(), 3)},
+      /* 24 */ {FirstOf(scene.shop.helpers[1]->content(), 3)},
       /* 25 */ {{Press(*scene.TabOf(PANEL_NAME::CONTENTS_SEASON2).button)}},
-      /* 26 */ {FirstOf(games ? games->Find("Card/Body") : nullptr, 2)},
+      /* 26 */ {FirstOf(games, 2)},
       /* 27 */ {{{scene.Get<LastDoveToGold>().LastDoveToGold_btn}}, true},
       /* 28 */ {{{wayTo("_1").node()}}},
   };

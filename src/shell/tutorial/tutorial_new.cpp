@@ -66,8 +66,7 @@ Routine TutorialNew::RunStep(int step) {
       co_await Seconds(kReadingSeconds);
       break;
     case kLightBurning:
-      // Whoever has only just opened the diamond shop is still shown the present in it.
-      LeadAlong({burningBuyButton, endlessFoodButton, burningButton});
+      finger->Follow([this] { return BurningGoal(); });
       co_await Until([this] { return store().Get(kBurningSeconds) != 0; });
       if (Instance<Panels>()->Panel_GetIsOpen(PANEL_NAME::POP_UP__BURNING)) {
         Instance<Panels>()->BurningAcativePanel();
@@ -126,6 +125,12 @@ Finger::Goal TutorialNew::MergeGoal() const {
 Finger::Goal TutorialNew::EndlessFoodGoal() const {
   if (PF().isInfinity) return {};
   return {{endlessFoodButton, diamondShopTab, unfoldButton}};
+}
+
+Finger::Goal TutorialNew::BurningGoal() const {
+  if (store().Get(kBurningSeconds) != 0) return {};  // A second tap would cost diamonds.
+  // Whoever has only just opened the diamond shop is still shown the present in it.
+  return {{burningBuyButton, endlessFoodButton, burningButton}};
 }
 
 }  // namespace featherfield

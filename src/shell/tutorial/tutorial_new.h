@@ -46,6 +46,7 @@ class TutorialNew : public GameComponent {
   void LeadAlong(std::vector<Handle<Node>> route);
   Finger::Goal MergeGoal() const;
   Finger::Goal EndlessFoodGoal() const;
+  Finger::Goal BurningGoal() const;
 };
 
 }  // namespace featherfield
