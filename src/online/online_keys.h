@@ -15,8 +15,8 @@ inline constexpr SaveKeyFamily<int> kAdvertSeconds{"ADSTIMECOUNT", 600};
 inline constexpr SaveKey<bool> kFreeDiamondsTaken{"FreeDia", false};
 inline constexpr SaveKey<int> kFreeDiamondsSeconds{"FreeDiaCoolTime", 600};
 
-// By node key: this device's save was loaded from that node or began it, so a backup may replace
-// what is there. It is no part of the cloud copy.
+// By node key: this device's save was loaded from that node or backed up to it, so a backup may
+// replace what is there. It is no part of the cloud copy.
 inline constexpr SaveKeyFamily<bool> kOwnCloudNode{"CLOUD_NODE_", false};
 
 }  // namespace featherfield

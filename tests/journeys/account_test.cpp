@@ -5,6 +5,7 @@
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
 #include "online/account/version_rule.h"
+#include "online/online_keys.h"
 #include "platform/services/game_services.h"
 #include "progression/progression_keys.h"
 #include "support/journey.h"
@@ -152,6 +153,52 @@ TEST_F(Account, ASignInAfterAGuestWasSettledStillAsksBeforeTouchingItsCopy) {
   AwaitLoadPrompt();
 }
 
+TEST_F(Account, ANodeThatAnotherDeviceFilledFirstIsNotOverwritten) {
+  PrepareReturningPlayer();
+  EnterField();
+  driver().cloud().Set("GameData/" + NodeKey() + "/DATA/DIA", 4321);
+  const Json theirs = Copy(NodeKey());
+  OpenCloudPanel();
+  for (const CloudFault read : {CloudFault::kNone, CloudFault::kFail}) {
+    FailWhere(CloudCall::Kind::kRead, "GameData", read);
+    Transfer("OnFBSaveBtnClick");
+    EXPECT_TRUE(Sees("The backup failed!"));
+    Tap(kOk);
+  }
+  driver().cloud().fault = {};
+  EXPECT_EQ(Copy(NodeKey()), theirs);
+  Restart();
+  AwaitLoadPrompt();
+}
+
+TEST_F(Account, ASignInWithdrawsTheQuestionAboutTheGuestsCopy) {
+  const auto signIn = std::make_shared<SlowSignIn>();
+  options.gameServices = signIn;
+  BackUpOnAnotherDevice();
+  Start();
+  AwaitLoadPrompt();
+  Tap(kNo);
+  signIn->answer.Fulfil(SignedInPlayer{"local"});
+  Wait(1);
+  EXPECT_FALSE(CanTap(kYes));  // It would start the signed-in account over.
+  EXPECT_TRUE(CanTap(kStart));
+}
+
+TEST_F(Account, ARestoreNeverClaimsANodeThatItDidNotRead) {
+  BackUpOnAnotherDevice();
+  Start();
+  AwaitLoadPrompt();
+  // As the lookup after a late sign-in does, while the read is under way.
+  driver().cloud().fault = [this](const CloudCall&) {
+    runtime().Instance<DataManager>()->userInfo.userID = "other";
+    return CloudFault::kNone;
+  };
+  Tap(kYes);
+  Wait(0.5);
+  EXPECT_TRUE(Sees("Loading failed"));
+  EXPECT_FALSE(store().Get(kOwnCloudNode("other")));
+}
+
 TEST_F(Account, WhenTheIndexWriteFailsThePlayerGetsInButNoBackupClaimsSuccess) {
   PrepareReturningPlayer();
   FailWhere(CloudCall::Kind::kUpdate, "User");
@@ -205,6 +252,7 @@ TEST_F(Account, EveryEndingOfATransferFreesTheButtonsAndOnlyARestoreChangesTheSa
   store().Set(kGoldenFeathers, 7);
   driver().clock().Skip(std::chrono::hours(1));
   OpenCloudPanel();
+  EXPECT_FALSE(hub().isFoodAutoOnOff);
   const auto expectEnding = [this](const char* button, const char* message) {
     Transfer(button);
     EXPECT_TRUE(Sees(message));

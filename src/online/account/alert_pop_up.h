@@ -21,6 +21,7 @@ class AlertPopUp : public Component {
   void Ask(std::string text, std::function<void()> yes, std::function<void()> no = {});
   void Tell(std::string text);
   bool IsShown() const { return node().activeSelf(); }
+  bool IsAsking() const { return IsShown() && _yesButton->activeSelf(); }
   // Tells the message, for as long as the popup is there to tell it.
   std::function<void(std::string)> Teller();
 

@@ -25,27 +25,35 @@ void CloudTransfers::SaveData() {
 
 Routine CloudTransfers::Upload(Report report) {
   const std::string key = data().userInfo.userID;
-  if (key.empty() || !store().Get(kOwnCloudNode(key))) {
+  if (key.empty()) {
     report(kNoNodeKey);
     co_return;
   }
 
   CloudDatabase& cloud = runtime().services().cloud;
+  bool isNodeEmpty = false;
   if (!isLoading) {
     const CloudAnswer before = co_await cloud.Read(CloudNodePath(key) + "/DATA");
     if (before.error) Log("The read before a backup failed: " + *before.error);
+    isNodeEmpty = before.Succeeded() && before.value.IsNull();
   }
+  // Another device may have filled the node since this one found it empty.
+  const bool mayReplace = isNodeEmpty || key == lastSentTo_ || store().Get(kOwnCloudNode(key));
+  if (!mayReplace) Log("No backup was sent: the node may hold another device's copy.");
   // Asked after the read, which gave a restore the time to begin.
-  std::optional<CloudChanges> copy = isLoading ? std::nullopt : BuildCloudCopy(runtime());
+  std::optional<CloudChanges> copy =
+      isLoading || !mayReplace ? std::nullopt : BuildCloudCopy(runtime());
   if (!copy) {
     report(Localize("서버 저장 실패!"));
     co_return;
   }
 
+  lastSentTo_ = key;
   const CloudAnswer written = co_await cloud.Update(CloudNodePath(key), *std::move(copy));
   if (written.error) {
     Log("The backup failed: " + *written.error);
   } else {
+    store().Set(kOwnCloudNode(key), true);
     data().lastSaveTime = BackupTimeText(runtime().services().clock.LocalTime());
     data().Save();
   }
@@ -62,7 +70,9 @@ Routine CloudTransfers::Download(Report report) {
   }
 
   isLoading = true;
-  const CloudAnswer node = co_await runtime().services().cloud.Read(CloudNodePath(key));
+  CloudAnswer node = co_await runtime().services().cloud.Read(CloudNodePath(key));
+  // A restore makes the account's node this device's own, so it must be the one that was read.
+  if (key != data().userInfo.userID) node.error = "the account has changed";
   const RestoreResult result = RestoreFromCloud(runtime(), node);
   NowState += result.status;
   // Left set through the restart, so that no backup sends the save that is being replaced.

@@ -25,6 +25,8 @@ class CloudTransfers : public GameComponent, public CloudBackup {
   Routine Download(Report report);
 
   std::string NowState;  // How the restores went, for development builds.
+  // The node of this run's last backup, which may have arrived even if it was reported as failed.
+  std::string lastSentTo_;
 };
 
 }  // namespace featherfield

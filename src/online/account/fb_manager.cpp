@@ -98,7 +98,6 @@ Routine FBManager::Join(Report report) {
 
 STATUS FBManager::Settle(const std::string& nodeKey) {
   data().userInfo.userID = nodeKey;
-  if (!nodeKey.empty()) store().Set(kOwnCloudNode(nodeKey), true);
   store().SetAndSave(kFirstConnect, -1);
   return STATUS::AccountReady;
 }

@@ -27,9 +27,12 @@ void StartManager::Start() {
 }
 
 void StartManager::Update() {
-  // A sign-in that answers may have changed the account.
+  // A sign-in that answers may have changed the account, and an open question is about the old one.
   const int answers = Instance<GPGS_Mng>()->SignInAnswers();
-  if (std::exchange(signInAnswersSeen_, answers) != answers) stat = STATUS::InternetCheck;
+  if (std::exchange(signInAnswersSeen_, answers) != answers) {
+    stat = STATUS::InternetCheck;
+    if (alertPopUp->IsAsking()) alertPopUp->OnAnyButtonClick();
+  }
 
   TakeStep();
   ShowProgress();
