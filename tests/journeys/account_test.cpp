@@ -199,6 +199,20 @@ TEST_F(Account, ARestoreNeverClaimsANodeThatItDidNotRead) {
   EXPECT_FALSE(store().Get(kOwnCloudNode("other")));
 }
 
+TEST_F(Account, TheStartAfterARestoreRetriesAFailedRead) {
+  PrepareReturningPlayer();
+  EnterField();
+  OpenCloudPanel();
+  Transfer("OnFBSaveBtnClick");
+  Tap(kOk);
+  FailWhere(CloudCall::Kind::kRead, "System");
+  Transfer("OnFBLoadBtnClick");
+  Wait(kIntroSeconds);
+  ASSERT_FALSE(CanTap(kStart));
+  driver().cloud().fault = {};
+  WaitUntil([this] { return CanTap(kStart); }, kIntroSeconds);
+}
+
 TEST_F(Account, WhenTheIndexWriteFailsThePlayerGetsInButNoBackupClaimsSuccess) {
   PrepareReturningPlayer();
   FailWhere(CloudCall::Kind::kUpdate, "User");

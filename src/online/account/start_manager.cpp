@@ -16,6 +16,8 @@ constexpr float kWatchdogSeconds = 3;
 }  // namespace
 
 void StartManager::Start() {
+  // A restore from the field leaves it set through the restart, and it holds the watchdog back.
+  Instance<CloudBackup>()->isLoading = false;
   if (data().isDebugBuild) {
     store().Set(kGoldenFeathersEarned, 0);
     store().SetAndSave(kHighestDove, 0);
