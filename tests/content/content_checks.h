@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/resources.h"
@@ -15,6 +16,10 @@ using Faults = std::vector<std::string>;
 Faults TableFaults(const Resources& resources);
 // The names of the tables that TableFaults has rules for.
 std::vector<std::string> CheckedTables();
+
+// What the language's file (locale/TAG.json) lacks or changes of English: a term, a
+// {PARAMETER}, a markup tag; and the terms it holds that English does not.
+Faults TermFaults(const Resources& resources, std::string_view tag);
 
 // Files anywhere below the folder that cannot be read, are blank or silent, or repeat another.
 Faults PictureFaults(const std::filesystem::path& folder);
