@@ -9,11 +9,13 @@
 
 #include "core/season.h"
 #include "field/creatures/creature_table.h"
+#include "field/egg/egg.h"
 #include "field/season2_creatures/npc_levels.h"
 #include "minigames/minigame_keys.h"
 #include "platform/scene/view.h"
 #include "platform/services/localization.h"
 #include "platform/widgets/text.h"
+#include "progression/book/new_dove_popup.h"
 #include "progression/progression_keys.h"
 #include "shell/shell_keys.h"
 #include "support/field_journey.h"
@@ -26,16 +28,17 @@ namespace {
 const std::set<std::string, std::less<>> kKoreanEverywhere = {"한국어",
                                                               "파이어베이스 아이디 할당 불가."};
 
+bool IsHangul(char32_t letter) {
+  return (letter >= 0x1100 && letter <= 0x11FF) || (letter >= 0x3130 && letter <= 0x318F) ||
+         (letter >= 0xA960 && letter <= 0xA97F) || (letter >= 0xAC00 && letter <= 0xD7FF);
+}
+
+// Hangul is all in the three-byte part of UTF-8.
 bool HasHangul(std::string_view text) {
-  // Every Hangul syllable and letter is a three-byte sequence from U+1100 to U+D7FF; the lead
-  // byte alone tells the blocks apart.
   for (std::size_t at = 0; at + 2 < text.size(); ++at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const auto next = static_cast<unsigned char>(text[at + 1]);
-    const bool isJamo = lead == 0xE1 && next >= 0x84 && next <= 0x87;           // U+1100-U+11FF
-    const bool isCompatibility = lead == 0xE3 && next >= 0x84 && next <= 0x86;  // U+3130-U+318F
-    const bool isSyllable = (lead >= 0xEA && lead <= 0xEC) || (lead == 0xED && next <= 0x9E);
-    if (isJamo || isCompatibility || isSyllable) return true;
+    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(text[at + i]) & 0xFF; };
+    if ((byte(0) & 0xF0) != 0xE0) continue;
+    if (IsHangul((byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F))) return true;
   }
   return false;
 }
@@ -53,15 +56,16 @@ void PrintTo(const TourCase& tour, std::ostream* out) {
        << "540x" << tour.height;
 }
 
-// A screen is the taps that reach it from the field. Every screen on the way is looked at too.
-//   "Action" taps the first such button, "Action#2" the second, "~Action" scrolls to it first;
-//   "tap Action until Other" taps one until the other can be tapped;
-//   "?Action" taps it only if it is there; "back" is the back key, "wait N" plays N seconds, "until
-//   Action" waits for the button; "minute 30" and "beaver time" make the prompts and the beaver's
-//   banner due a second later; "field 1" and "field 2" go to that field by its switch, unless it is
-//   shown already.
 enum class Reach { kBoth, kNewOnly, kLateOnly };
 
+// A screen is the taps that reach it from the field, and every screen on the way is looked at:
+//   "Action" taps the first such button, "Action#2" the second, and "?Action" taps it if it is
+//   there; "tap Action until Other" taps one until the other can be tapped; "until Action" waits
+//   for the button; "back" is the back key; "wait N" plays N seconds;
+//   "field 1" and "field 2" go to that field by its switch, unless it is shown already;
+//   "minute 30" and "beaver time" make the prompts and the beaver's banner due a second later;
+//   "crack an egg" puts out the egg and cracks it into its advert offer;
+//   "every dove" presents each dove and each mutant, as their entries in the book do.
 struct Visit {
   std::string_view name;
   std::vector<std::string_view> steps;
@@ -74,12 +78,16 @@ const std::vector<Visit>& Visits() {
       {"the tip", {"field 1", "TipEnd"}},
       {"the guide box",
        {"field 1", "GuideQuest_UIMoveBtnClick", "wait 0.5", "GuideQuest_UIMoveBtnClick"}},
-      {"the field upgrades", {"field 1", "ItemActivePanel", "Panel_Change:0", "DoveMaxCount"}},
+      {"the field upgrades",
+       {"field 1", "ItemActivePanel", "Panel_Change:0", "DoveMaxCount", "FoodUpgrade"}},
       {"the helpers", {"field 1", "ItemActivePanel", "Panel_Change:1"}},
-      {"the scenery", {"field 1", "ItemActivePanel", "Panel_Change:2", "Background_Buy:bg1"}},
+      {"the scenery",
+       {"field 1", "ItemActivePanel", "Panel_Change:2", "SelectBtn:1", "Background_Buy:bg1",
+        "?BackgroundBuy_Buy", "wait 1"}},
       {"the golden shop", {"field 1", "ItemActivePanel", "Panel_Change:3"}},
       {"the dove shop", {"field 1", "DovebuyActivePanel", "DoveCreateDia:1"}},
       {"the book", {"field 1", "DogamActivePanel", "PanelChange:0", "Basic_OnClick"}},
+      {"the doves", {"DogamActivePanel", "every dove"}, Reach::kLateOnly},
       {"the mutants", {"DogamActivePanel", "PanelChange:1", "AbilityPanel"}},
       {"the abilities", {"DogamActivePanel", "PanelChange:1", "MutantSummaryAcativePanel"}},
       {"the second season's book", {"DogamActivePanel", "PanelChange:2"}},
@@ -93,7 +101,9 @@ const std::vector<Visit>& Visits() {
       {"the language list", {"SettingActivePanel", "OnLanguageBtnClick"}},
       {"the credits", {"SettingActivePanel", "CreditExitBtn:true"}},
       {"the leaderboards", {"SettingActivePanel", "OnLeaderboardBtnClick"}},
-      {"the cloud", {"SettingActivePanel", "CloudActivePanel", "OnFBSaveBtnClick", "wait 1"}},
+      {"the cloud",
+       {"SettingActivePanel", "CloudActivePanel", "OnFBSaveBtnClick", "OnYesButtonClick",
+        "wait 1"}},
       {"the question before quitting", {"SettingActivePanel", "SettingExitBtn"}},
       {"the back key's question", {"field 1", "back"}},
       {"the attendance", {"AttendanceCheck_On"}},
@@ -104,6 +114,7 @@ const std::vector<Visit>& Visits() {
        {"field 1", "ContentsActivePanel", "PanelActive"},
        Reach::kNewOnly},
       {"the prompts", {"field 1", "minute 30", "wait 61"}, Reach::kLateOnly},
+      {"the egg", {"field 1", "crack an egg", "wait 0.5", "PopupActiveNo"}},
       {"the beaver's banner", {"field 1", "beaver time", "wait 1.5"}, Reach::kLateOnly},
       {"the games",
        {"field 1", "ContentsActivePanel", "ContentsSeason1_Active:0",
@@ -139,6 +150,11 @@ const std::vector<Visit>& Visits() {
        {"field 2", "ContentsActivePanel", "Basic_GameEnter#2", "Basic_GameStart",
         "tap Basic_Touch until Basic_GameExit_Reward", "Basic_GameExit_Reward", "wait 1"},
        Reach::kLateOnly},
+      // Last, since it starts the game again.
+      {"the restore",
+       {"SettingActivePanel", "CloudActivePanel", "OnFBLoadBtnClick", "OnYesButtonClick", "wait 1",
+        "?OnAnyButtonClick", "until OnStartButtonClick", "OnStartButtonClick", "wait 3"},
+       Reach::kLateOnly},
   };
   return visits;
 }
@@ -167,7 +183,10 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     for (const SaveKey<int>& level : {kCupidLevel, kMimicLevel, kBeaverLevel, kHamsterLevel}) {
       store().Set(level, 1);
     }
-    for (const NpcKind* kind : {&kLarva, &kOwl, &kVulture}) store().Set(kind->levelKey, 0);
+    for (const NpcKind* kind : {&kLarva, &kOwl, &kVulture}) {
+      store().Set(kind->levelKey, 0);
+      store().Set(kind->timeKey, 1000.0f);  // Each has its turn at once.
+    }
     store().Set(kMergeGameSeconds, 6.0f);
     store().Set(kChallengeStage, 3);
   }
@@ -202,12 +221,19 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     if (reported_.insert(problem).second) ADD_FAILURE() << where << ": " << problem;
   }
 
+  // A new player starts offline and is asked to try again.
   void WatchTheIntro() {
+    driver().device().reachable = GetParam().save == Save::kLate;
     Start();
-    for (int half = 0; !CanTap("OnStartButtonClick"); ++half) {
-      ASSERT_LT(half, 60) << DescribeScreen();
-      Wait(0.5);
-      Look("the intro");
+    // Its speech bubbles are up for a fifth of a second each.
+    for (int tenth = 0; !CanTap("OnStartButtonClick"); ++tenth) {
+      ASSERT_LT(tenth, 300) << DescribeScreen();
+      Wait(0.1);
+      Look(runtime().SceneIndex() == 0 ? "the logo" : "the intro");
+      if (CanTap("OnTryAgainButtonClick")) {
+        Tap("OnTryAgainButtonClick");
+        driver().device().reachable = true;
+      }
     }
     LoadMainScene();
   }
@@ -227,6 +253,8 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     // Set the clocks of what comes unasked a second short.
     if (step == "minute 30") return store().Set(kPlayMinutes, std::int64_t{29});
     if (step == "beaver time") return store().Set(kBeaverSeconds, kBeaverSecondsApart - 1);
+    if (step == "every dove") return PresentEveryDove();
+    if (step == "crack an egg") return CrackAnEgg();
     if (step.starts_with("until ")) {
       return WaitUntil([&] { return CanTap(rest("until ")); }, 60);
     }
@@ -236,10 +264,6 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
       Tap(wanted == SEASON::_1 ? "Basic_ActiveField_WithAnimation:_1"
                                : "Basic_ActiveField_WithAnimation:_2");
       return Wait(1.5);
-    }
-    if (step.starts_with('~')) {
-      ScrollTo(rest("~"));
-      return Tap(rest("~"));
     }
     if (step.starts_with("tap ")) {
       const std::size_t until = step.find(" until ");
@@ -266,6 +290,27 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     const std::string_view action = step.substr(0, mark);
     WaitUntil([&] { return ButtonsNamed(action).size() >= static_cast<std::size_t>(which); });
     driver().Tap(ButtonsNamed(action)[which - 1]);
+  }
+  // Four taps, and an offer to watch an advert for more.
+  void CrackAnEgg() {
+    constexpr int kOffer = 29;
+    hub().EG->PutOut();
+    for (int tap = 0; tap < 3; ++tap) TapThing("EGG");
+    random().NextInt({0, 101}, kOffer);
+    TapThing("EGG");
+  }
+  void PresentEveryDove() {
+    for (int index = 0; index < tables().LastDoveNumber(); ++index) {
+      const std::string number = std::to_string(index + 1);
+      runtime().Instance<NewDovePopup>()->DogamPopup(index);
+      driver().Frame();
+      Look("the book, at dove " + number);
+      Tap("DogamPanelActive");
+      bus().Basic_GetEvent<MUTANT_DOVE___POP_UP__DOGAM_POP_UP>(index);
+      driver().Frame();
+      Look("the book, at mutant " + number);
+      Tap("DogamPanelActive");
+    }
   }
   std::vector<Vec2> ButtonsNamed(std::string_view action) {
     std::vector<Vec2> points;
