@@ -10,6 +10,7 @@
 #include "core/season.h"
 #include "field/creatures/creature_table.h"
 #include "field/egg/egg.h"
+#include "field/food/food_auto.h"
 #include "field/season2_creatures/npc_levels.h"
 #include "minigames/minigame_keys.h"
 #include "platform/scene/view.h"
@@ -60,8 +61,8 @@ enum class Reach { kBoth, kNewOnly, kLateOnly };
 
 // A screen is the taps that reach it from the field, and every screen on the way is looked at:
 //   "Action" taps the first such button, "Action#2" the second, and "?Action" taps it if it is
-//   there; "tap Action until Other" taps one until the other can be tapped; "until Action" waits
-//   for the button; "back" is the back key; "wait N" plays N seconds;
+//   there; "tap Action until Other" taps one until the other can be
+//   tapped; "until Action" waits for the button; "back" is the back key; "wait N" plays N seconds;
 //   "field 1" and "field 2" go to that field by its switch, unless it is shown already;
 //   "minute 30" and "beaver time" make the prompts and the beaver's banner due a second later;
 //   "crack an egg" puts out the egg and cracks it into its advert offer;
@@ -77,14 +78,16 @@ const std::vector<Visit>& Visits() {
       {"the field", {"field 1", "wait 1"}},
       {"the tip", {"field 1", "TipEnd"}},
       {"the guide box",
-       {"field 1", "GuideQuest_UIMoveBtnClick", "wait 0.5", "GuideQuest_UIMoveBtnClick"}},
+       {"field 1", "GuideQuest_UIMoveBtnClick", "wait 0.5", "GuideQuest_UIMoveBtnClick",
+        "?GuideQuest_CompleteBtnClick", "wait 1"}},
       {"the field upgrades",
        {"field 1", "ItemActivePanel", "Panel_Change:0", "DoveMaxCount", "FoodUpgrade"}},
       {"the helpers", {"field 1", "ItemActivePanel", "Panel_Change:1"}},
       {"the scenery",
        {"field 1", "ItemActivePanel", "Panel_Change:2", "SelectBtn:1", "Background_Buy:bg1",
         "?BackgroundBuy_Buy", "wait 1"}},
-      {"the golden shop", {"field 1", "ItemActivePanel", "Panel_Change:3"}},
+      {"the golden shop",
+       {"field 1", "ItemActivePanel", "Panel_Change:3", "?LastDoveToGold", "?SecondBuyBtn"}},
       {"the dove shop", {"field 1", "DovebuyActivePanel", "DoveCreateDia:1"}},
       {"the book", {"field 1", "DogamActivePanel", "PanelChange:0", "Basic_OnClick"}},
       {"the doves", {"DogamActivePanel", "every dove"}, Reach::kLateOnly},
@@ -94,10 +97,10 @@ const std::vector<Visit>& Visits() {
       {"the book's scenery", {"DogamActivePanel", "PanelChange:3", "Basic_Click:stage1"}},
       {"the scenery collection", {"DogamActivePanel", "PanelChange:3", "OpenCollection"}},
       {"the quests", {"QuestActivePanel"}},
-      {"the trophies", {"TrophyActivePanel"}},
+      {"the trophies", {"TrophyActivePanel", "?All_Btn", "wait 1"}},
       {"the diamond shop", {"DiaMarketActivePanel", "AdDiaBtn", "wait 1"}},
       {"the settings", {"SettingActivePanel"}},
-      {"the gifts", {"SettingActivePanel", "GiftPanelBtn"}},
+      {"the gifts", {"SettingActivePanel", "GiftPanelBtn", "GiftBTN:0", "wait 1"}},
       {"the language list", {"SettingActivePanel", "OnLanguageBtnClick"}},
       {"the credits", {"SettingActivePanel", "CreditExitBtn:true"}},
       {"the leaderboards", {"SettingActivePanel", "OnLeaderboardBtnClick"}},
@@ -107,8 +110,9 @@ const std::vector<Visit>& Visits() {
       {"the question before quitting", {"SettingActivePanel", "SettingExitBtn"}},
       {"the back key's question", {"field 1", "back"}},
       {"the attendance", {"AttendanceCheck_On"}},
-      {"burning", {"field 1", "BurningAcativePanel"}},
+      {"burning", {"field 1", "BurningAcativePanel", "Burning_OnButtonUp", "wait 2"}},
       {"wandering", {"Panel_MoveOnOff"}},
+      {"the feeder", {"field 1", "FoodAutoOnOff"}, Reach::kLateOnly},
       {"merging", {"Panel_PlusOnOff", "CupidOnOff"}},
       {"the challenge's warning",
        {"field 1", "ContentsActivePanel", "PanelActive"},
@@ -187,6 +191,7 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
       store().Set(kind->levelKey, 0);
       store().Set(kind->timeKey, 1000.0f);  // Each has its turn at once.
     }
+    store().Set(kFeederLevel, 1);
     store().Set(kMergeGameSeconds, 6.0f);
     store().Set(kChallengeStage, 3);
   }
