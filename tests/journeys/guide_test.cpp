@@ -35,25 +35,29 @@ class Guide : public Journey {
   bool IsOpen(PANEL_NAME panel) { return runtime().Instance<Panels>()->Panel_GetIsOpen(panel); }
 };
 
-TEST_F(Guide, LeadsToAnUpgradeAndPaysOnceThroughADoubleTapAndAKill) {
-  store().Set(kFeathers, 20);
-  const GuideQuest_data goal = Reach(DOVEMAXCOUNT_MAX);
-  const int diamonds = store().Get(kDiamonds);
-  EXPECT_TRUE(Sees("Level up Bigger flock\n1 / 2"));
-  EXPECT_FALSE(CanTap(kClaim));
+TEST_F(Guide, LeadsToAnUpgradeAndPaysOnceThroughADoubleTapAndAQuitOrAKill) {
+  for (const bool kills : {false, true}) {
+    SCOPED_TRACE(kills ? "killed" : "quit");
+    store().Set(kFeathers, 20);
+    store().Set(kCapacityLevel, 0);
+    const GuideQuest_data goal = Reach(DOVEMAXCOUNT_MAX);
+    const int diamonds = store().Get(kDiamonds);
+    EXPECT_TRUE(Sees("Level up Bigger flock\n1 / 2"));
+    EXPECT_FALSE(CanTap(kClaim));
 
-  Tap(kGo);
-  Tap("DoveMaxCount");
-  Back();
-  const Vec2 claim = PointOf(kClaim);
-  driver().Tap(claim);
-  driver().Tap(claim);
-  driver().Kill();
+    Tap(kGo);
+    Tap("DoveMaxCount");
+    Back();
+    const Vec2 claim = PointOf(kClaim);
+    driver().Tap(claim);
+    driver().Tap(claim);
+    kills ? driver().Kill() : driver().Quit();
 
-  EnterField();
-  Wait(1);
-  EXPECT_EQ(store().Get(kDiamonds), diamonds + goal.Basic_reward);
-  EXPECT_TRUE(Sees("Level up Faster food"));
+    EnterField();
+    Wait(1);
+    EXPECT_EQ(store().Get(kDiamonds), diamonds + goal.Basic_reward);
+    EXPECT_TRUE(Sees("Level up Faster food"));
+  }
 }
 
 TEST_F(Guide, AGoalToOpenAPanelIsMetOnlyByThePlayerOpeningIt) {
