@@ -133,5 +133,15 @@ TEST_F(Tips, ATipComesEvery45SecondsStaysUntilClosedAndLetsTheFieldBeTouched) {
   EXPECT_FALSE(Sees("back up and restore"));
 }
 
+TEST_F(Tips, AWaitingGiftBringsATipAtOnceThatTheTimerLeavesAlone) {
+  store().Set(kTutorialGiftDue, true);
+  random().NextInt({0, 27}, 26);
+  EnterField();
+  EXPECT_TRUE(Sees("back up and restore"));
+  random().NextInt({0, 27}, 0);
+  Wait(46);
+  EXPECT_TRUE(Sees("back up and restore"));
+}
+
 }  // namespace
 }  // namespace featherfield
