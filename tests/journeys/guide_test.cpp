@@ -104,6 +104,24 @@ TEST_F(Guide, EachCountedGoalOpensItsPanelAndIsMetAtItsTarget) {
   }
 }
 
+TEST_F(Guide, OnTheSecondFieldTheBoxLeadsOnlyToWhatBothFieldsShare) {
+  PrepareSeason2Open();
+  for (const auto& [type, leads] : {std::pair{BUY_DOVE, false},
+                                    {FOOD_LEVEL, false},
+                                    {PLAY_MINIGAME, false},
+                                    {USE_BURNING, false},
+                                    {FACTORY_CLEAR, false},
+                                    {OPEN_TROPHY, true}}) {
+    const GuideQuest_data goal = Reach(type);
+    SCOPED_TRACE(static_cast<int>(type));
+    Tap("Basic_ActiveField_WithAnimation:_2");
+    Wait(2);
+    Tap(kGo);
+    EXPECT_EQ(IsOpen(*goal.Panel()), leads);
+    EXPECT_FALSE(IsOpen(PANEL_NAME::CONTENTS_SEASON2));
+  }
+}
+
 TEST_F(Guide, TheBoxGoesAtTheChainsEndAndADamagedPlaceStartsItOver) {
   store().Set(kGuideQuestsDone, 1'000'000);
   EnterField();
