@@ -4,6 +4,7 @@
 
 #include "core/hub/prefs.h"
 #include "field/burning/burning.h"
+#include "progression/progression_keys.h"
 #include "shell/guide/guide_goals.h"
 #include "shell/panels.h"
 #include "shell/shell_keys.h"
@@ -60,16 +61,21 @@ TEST_F(Guide, LeadsToAnUpgradeAndPaysOnceThroughADoubleTapAndAQuitOrAKill) {
   }
 }
 
-TEST_F(Guide, AGoalToOpenAPanelIsMetOnlyByThePlayerOpeningIt) {
+TEST_F(Guide, AGoalToOpenAPanelIsMetOnlyByThePlayerOpeningItAndPaysByTheQuestLevel) {
+  store().Set(kRepeatQuestLevel, 2);
   for (const auto& [type, panel] : {std::pair{OPEN_DOGAM, PANEL_NAME::DOGAM},
                                     {OPEN_QUEST, PANEL_NAME::QUEST},
                                     {OPEN_TROPHY, PANEL_NAME::TROPHY}}) {
-    Reach(type);
+    const GuideQuest_data goal = Reach(type);
     EXPECT_FALSE(CanTap(kClaim));
     Tap(kGo);
     EXPECT_TRUE(IsOpen(panel));
     Back();
+    const int diamonds = store().Get(kDiamonds);
+    EXPECT_TRUE(Sees("+" + std::to_string(3 * goal.Basic_reward)));
     Tap(kClaim);
+    Wait(1);
+    EXPECT_EQ(store().Get(kDiamonds), diamonds + 3 * goal.Basic_reward);
   }
 }
 
