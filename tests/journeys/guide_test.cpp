@@ -6,6 +6,7 @@
 #include "field/burning/burning.h"
 #include "progression/progression_keys.h"
 #include "shell/guide/guide_goals.h"
+#include "shell/guide/guide_quests.h"
 #include "shell/panels.h"
 #include "shell/shell_keys.h"
 #include "shop/upgrade_levels.h"
@@ -108,6 +109,28 @@ TEST_F(Guide, EachCountedGoalOpensItsPanelAndIsMetAtItsTarget) {
     store().Set(key, enough);
     Tap(kClaim);
   }
+}
+
+TEST_F(Guide, ABuyingGoalCountsBothCurrenciesAndItsGaugeFollowsTheCount) {
+  EnterField();
+  const auto goals = ReadGuideQuests(runtime().services().resources);
+  const auto goal = std::ranges::find_if(goals, [](const GuideQuest_data& row) {
+    return row.Basic_type == BUY_DOVE && row.target == 2;
+  });
+  ASSERT_NE(goal, goals.end());
+  store().Set(kGuideQuestsDone, static_cast<int>(goal - goals.begin()));
+  store().Set(kDovesBoughtWithFeathers(goal->dove), 1);
+  Restart();
+  EnterField();
+  const GuideQuests& guide = *runtime().Instance<GuideQuests>();
+  EXPECT_THAT(guide.GuideQuest_uiText->text(), testing::EndsWith(" (1 / 2)"));
+  EXPECT_FLOAT_EQ(guide.GuideQuest_uiGauge->fillAmount, 0.5f);
+  EXPECT_FALSE(CanTap(kClaim));
+
+  store().Set(kDovesBoughtWithDiamonds(goal->dove), 1);
+  Wait(0.1);
+  EXPECT_FLOAT_EQ(guide.GuideQuest_uiGauge->fillAmount, 1);
+  EXPECT_TRUE(CanTap(kClaim));
 }
 
 TEST_F(Guide, OnTheSecondFieldTheBoxLeadsOnlyToWhatBothFieldsShare) {
