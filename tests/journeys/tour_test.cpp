@@ -2,6 +2,7 @@
 // left in Korean, and the game asks for no term that the language lacks.
 
 #include <charconv>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -226,18 +227,42 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     if (reported_.insert(problem).second) ADD_FAILURE() << where << ": " << problem;
   }
 
-  // A new player starts offline and is asked to try again.
+  // A new player starts offline, is asked to try again, and is offered a copy that another device
+  // left in the cloud, which they decline. A late one meets an outdated version first, and then a
+  // failed sign-in, and plays as a guest.
   void WatchTheIntro() {
-    driver().device().reachable = GetParam().save == Save::kLate;
+    const bool isNew = GetParam().save == Save::kNew;
+    if (isNew) {
+      driver().cloud().Set("User/GOOGLE/local", Json("elsewhere"));
+      driver().cloud().Set("GameData/elsewhere/DATA/DIA", Json(4321));
+    } else {
+      driver().cloud().Set("System/Version", Json("999.0.0"));
+      std::ofstream(options.dataFolder / "settings.json")
+          << R"({"gameServices": {"signIn": false}})";
+    }
+    driver().device().reachable = !isNew;
+    bool isLeftBehind = false;  // The offer, or the sign-in.
     Start();
     // Its speech bubbles are up for a fifth of a second each.
-    for (int tenth = 0; !CanTap("OnStartButtonClick"); ++tenth) {
+    for (int tenth = 0; !isLeftBehind || !CanTap("OnStartButtonClick"); ++tenth) {
       ASSERT_LT(tenth, 300) << DescribeScreen();
       Wait(0.1);
       Look(runtime().SceneIndex() == 0 ? "the logo" : "the intro");
+      if (tenth == kUpdateSeconds * 10) driver().cloud().Set("System/Version", Json("0.0.0"));
       if (CanTap("OnTryAgainButtonClick")) {
         Tap("OnTryAgainButtonClick");
         driver().device().reachable = true;
+      }
+      if (CanTap("OnAlertPopUpCloseBtnClick")) {
+        Tap("OnAlertPopUpCloseBtnClick");
+        Look("the intro");
+        Tap("OnYesButtonClick");  // Starts over.
+        isLeftBehind = true;
+      }
+      if (!isLeftBehind && CanTap("GPGSLogin")) {
+        Tap("GPGSLogin");
+        Wait(1);  // The account settles anew, and the start button comes back.
+        isLeftBehind = true;
       }
     }
     LoadMainScene();
@@ -416,6 +441,7 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
   }
 
   static constexpr int kFirstRunOver = 8;
+  static constexpr int kUpdateSeconds = 10;        // Past the intro.
   static constexpr int kBeaverSecondsApart = 200;  // At its first level.
   static constexpr int kLastPhase = 29;
 
