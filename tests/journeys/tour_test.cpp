@@ -66,6 +66,7 @@ enum class Reach { kBoth, kNewOnly, kLateOnly };
 //   tapped; "until Action" waits for the button; "back" is the back key; "wait N" plays N seconds;
 //   "field 1" and "field 2" go to that field by its switch, unless it is shown already;
 //   "minute 30" and "beaver time" make the prompts and the beaver's banner due a second later;
+//   "disk full" and "disk free" make every save fail and then succeed again;
 //   "crack an egg" puts out the egg and cracks it into its advert offer;
 //   "every dove" presents each dove and each mutant, as their entries in the book do.
 struct Visit {
@@ -119,6 +120,7 @@ const std::vector<Visit>& Visits() {
        {"field 1", "ContentsActivePanel", "PanelActive"},
        Reach::kNewOnly},
       {"the prompts", {"field 1", "minute 30", "wait 61"}, Reach::kLateOnly},
+      {"the full disk", {"field 1", "disk full", "wait 1.5", "disk free", "wait 1.5"}},
       {"the egg", {"field 1", "crack an egg", "wait 0.5", "PopupActiveNo"}},
       {"the beaver's banner", {"field 1", "beaver time", "wait 1.5"}, Reach::kLateOnly},
       {"the games",
@@ -168,6 +170,8 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
  protected:
   Tour() {
     options.height = GetParam().height;
+    // A new player's save was lost, and the game says so as it starts.
+    if (GetParam().save == Save::kNew) std::ofstream(options.dataFolder / "save.db") << "lost";
     store().Set(kLanguage, static_cast<int>(GetParam().language.language));
   }
   void SetUp() override {
@@ -249,6 +253,7 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
       Wait(0.1);
       Look(runtime().SceneIndex() == 0 ? "the logo" : "the intro");
       if (tenth == kUpdateSeconds * 10) driver().cloud().Set("System/Version", Json("0.0.0"));
+      if (CanTap("DismissSaveNotice")) Tap("DismissSaveNotice");
       if (CanTap("OnTryAgainButtonClick")) {
         Tap("OnTryAgainButtonClick");
         driver().device().reachable = true;
@@ -284,6 +289,8 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     if (step == "minute 30") return store().Set(kPlayMinutes, std::int64_t{29});
     if (step == "beaver time") return store().Set(kBeaverSeconds, kBeaverSecondsApart - 1);
     if (step == "every dove") return PresentEveryDove();
+    if (step == "disk full" || step == "disk free")
+      return driver().SetDiskFull(step == "disk full");
     if (step == "crack an egg") return CrackAnEgg();
     if (step.starts_with("until ")) {
       return WaitUntil([&] { return CanTap(rest("until ")); }, 60);
