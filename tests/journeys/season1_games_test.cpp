@@ -214,6 +214,21 @@ TEST_F(Season1Games, ATreasureStageRaisesTheFieldsIncome) {
   EXPECT_GT(hub().second, 25 * FeathersOf(50));
 }
 
+TEST_F(Season1Games, TheTreasurePanelNamesEachBonusAndLeadsIntoTheChallenge) {
+  PrepareDoves(12);
+  EnterField();
+  Tap("ContentsActivePanel");
+  Tap("TreasurePanelOpen");
+  for (const auto& [treasure, bonus] :
+       {std::pair{"TreasureTextBtn:0", "Feathers per peck 3 %"}, {"TreasureTextBtn:8", "27 %"}}) {
+    Tap(treasure);
+    EXPECT_TRUE(Sees(bonus));
+  }
+  ExpectAllTextsFit();
+  Tap("PanelActive");
+  WaitUntil([&] { return runtime().SceneIndex() == kChallengeScene; });
+}
+
 TEST_F(Season1Games, EveryFingerCountsAndRunningOutOfTimeKeepsTheStage) {
   StartChallengeAt(0);
   for (const int finger : {1, 2, 3}) driver().Press(kLawn, finger);
