@@ -95,6 +95,10 @@ TEST_F(Season1Games, LeavingTheMergeGameEarlyPaysNothingAndKeepsTheCoolDown) {
   const int diamonds = store().Get(kDiamonds);
   StartMergeGame();
   Wait(1);
+  Tap("PopUpOnOff:true");
+  Tap("PopUpOnOff:false");  // Stays, and the game goes on.
+  EXPECT_FALSE(CanTap("MainSceneMove"));
+  Tap("ObjOneCreateTouch");
   Back();
   Tap("MainSceneMove");
   ComeBack();
@@ -227,6 +231,21 @@ TEST_F(Season1Games, TheTreasurePanelNamesEachBonusAndLeadsIntoTheChallenge) {
   ExpectAllTextsFit();
   Tap("PanelActive");
   WaitUntil([&] { return runtime().SceneIndex() == kChallengeScene; });
+}
+
+TEST_F(Season1Games, TheStartQuestionClosesAndTheFlockIsListedOnRequest) {
+  PrepareDoves(12, 2);
+  EnterField();
+  EnterChallenge();
+  Tap("StartPopupOff");
+  EXPECT_FALSE(Sees("Gather them all in 30 seconds"));
+  Tap("InfoBtn");
+  EXPECT_TRUE(Sees("Feathers per tap :24"));
+  Tap("InfoBtn");
+  EXPECT_FALSE(Sees("Feathers per tap"));
+  StartAttempt();
+  TapLawn(1);
+  EXPECT_TRUE(Sees("9976/10000"));
 }
 
 TEST_F(Season1Games, EveryFingerCountsAndRunningOutOfTimeKeepsTheStage) {
