@@ -114,7 +114,8 @@ TEST(AttendanceRules, ReadsOnlyRealDatesAndCountsDownToThem) {
     EXPECT_FALSE(ParseAttendanceDate(text)) << text;
   }
   const auto now = ParseAttendanceDate("2025-05-14-12-00").value() + 30s;
-  EXPECT_EQ(AttendanceCountdown("2025-05-14-18-04", now), "6:3:30");
+  EXPECT_EQ(AttendanceCountdown("2025-05-14-18-04", now), "6:03:30");
+  EXPECT_EQ(AttendanceCountdown("2025-05-14-18-04", now + 25s), "6:03:05");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/burning/burning.h"
@@ -25,16 +26,23 @@ class FirstRun : public FieldJourney {
     return OnScreen(finger.WorldPosition());
   }
 
-  // Watches the finger for a second. Then taps where it rests, or drags the way it has gone.
+  // Watches the finger for a second, and on while it is still on its way to a control, as one that
+  // a popup has just moved. Then taps where it rests, or drags the way it has gone.
   void DoAsTheFingerShows() {
+    constexpr int kSettlingFrames = 10;
     std::vector<Vec2> path;
-    for (int frame = 0; frame < Driver::kFramesPerSecond; ++frame) {
+    std::optional<Vec2> tip;
+    for (int frame = 0, still = 0;
+         frame < Driver::kFramesPerSecond ||
+         (still < kSettlingFrames && frame < 3 * Driver::kFramesPerSecond);
+         ++frame) {
       driver().Frame();
-      const std::optional<Vec2> tip = Fingertip();
-      if (tip && View(runtime()).HitAt(*tip).onField) path.push_back(*tip);
+      const std::optional<Vec2> last = std::exchange(tip, Fingertip());
+      const bool isOnField = tip && View(runtime()).HitAt(*tip).onField;
+      if (isOnField) path.push_back(*tip);
+      still = tip == last || isOnField ? still + 1 : 0;
     }
     ExpectAllTextsFit();
-    const std::optional<Vec2> tip = Fingertip();
     if (!tip) return;
     const View::Hit hit = View(runtime()).HitAt(*tip);
     if (!hit.onField) {
@@ -76,7 +84,8 @@ TEST_P(FirstRunOnAScreen, TheFingerAloneLeadsFromAnEmptySaveToTheGift) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstRunOnAScreen,
-                         testing::Values(Vec2{540, 960}, Vec2{540, 1260}, Vec2{1280, 720}));
+                         testing::Values(Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960},
+                                         Vec2{1280, 720}));
 
 TEST_F(FirstRun, EveryStepIsTakenUpAgainAfterARestart) {
   EnterField();
@@ -89,8 +98,25 @@ TEST_F(FirstRun, EveryStepIsTakenUpAgainAfterARestart) {
   FollowTheFingerTo(8);
   EXPECT_FALSE(store().Get(kTutorialGiftDue));
   EXPECT_TRUE(store().Get(kMutantFound(1)));
-  EXPECT_THAT(store().Get(kDiamonds), testing::AllOf(testing::Ge(110), testing::Le(120)));
+  EXPECT_EQ(store().Get(kDiamonds), 110);
 }
+
+// The step that a restart left stored, with the gift still to come.
+class FirstRunResumed : public FirstRun, public testing::WithParamInterface<int> {};
+
+TEST_P(FirstRunResumed, TheFirstMutantAndItsDiamondsComeOnceWithTheGift) {
+  store().Set(kTutorialStep, GetParam());
+  LoadMainScene();
+  WaitUntil([this] { return CanTap("FirstFreeDIA"); }, 11);
+  EXPECT_FALSE(store().Get(kMutantFound(1))) << "The gift's popup brings it.";
+  Tap("FirstFreeDIA");
+  EXPECT_TRUE(store().Get(kMutantFound(1)));
+  ComeBack();
+  EXPECT_EQ(Step(), 8);
+  EXPECT_EQ(store().Get(kDiamonds), 110);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeTheGift, FirstRunResumed, testing::Values(6, 7));
 
 TEST_F(FirstRun, TheFingerLeadsBackFromWhereverThePlayerStrays) {
   PrepareDoves(1, 8);

@@ -65,8 +65,10 @@ std::string AttendanceCountdown(std::string_view dueDate, chrono::local_seconds 
   const auto due = ParseAttendanceDate(dueDate);
   if (!due) return "00:00:00";
   const chrono::hh_mm_ss left(std::max(*due - now, chrono::seconds(0)) % chrono::days(1));
-  return std::to_string(left.hours().count()) + ":" + std::to_string(left.minutes().count()) + ":" +
-         std::to_string(left.seconds().count());
+  // Minutes and seconds keep two digits, as on any clock, so the line does not jitter as it runs.
+  const auto twoDigits = [](auto count) { return (count < 10 ? "0" : "") + std::to_string(count); };
+  return std::to_string(left.hours().count()) + ":" + twoDigits(left.minutes().count()) + ":" +
+         twoDigits(left.seconds().count());
 }
 
 }  // namespace featherfield

@@ -28,7 +28,7 @@ std::string AttendanceDateText(std::chrono::local_seconds time);
 // Nothing for any other pattern, and for a day or a time that does not exist.
 std::optional<std::chrono::local_seconds> ParseAttendanceDate(std::string_view text);
 
-// "6:3:30", or "00:00:00" when `dueDate` is no date.
+// "6:03:30", or "00:00:00" when `dueDate` is no date.
 std::string AttendanceCountdown(std::string_view dueDate, std::chrono::local_seconds now);
 
 }  // namespace featherfield

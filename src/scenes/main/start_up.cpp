@@ -18,6 +18,7 @@
 #include "progression/attendance/attendance.h"
 #include "progression/treasures/factory.h"
 #include "shell/option_switches.h"
+#include "shell/tutorial/tutorial_new.h"
 #include "shop/golden/gold_item.h"
 #include "shop/scenery/background_effects.h"
 #include "shop/season2_items.h"
@@ -70,7 +71,9 @@ void StartUp::Basic_UpdateStart() {
   Prefs& hub = PF();
   hub.nowDoveCount = std::clamp(store().Get(kHighestDove), 0, RM().LastDoveNumber());
   Instance<OptionSwitches>()->Load();
-  Instance<MutantAbilityTable>()->GiveFirstMutantIfDue();
+  if (!TutorialNew::IsGiftAhead(store(), data().tutorial)) {
+    Instance<MutantAbilityTable>()->GiveFirstMutantIfDue();
+  }
 
   // Before the doves, which add what they earn to the income line as they come.
   Instance<BackgroundEffects>()->Background_BackroundCheckAll();

@@ -96,10 +96,14 @@ Routine TutorialNew::GiveGift() {
   if (!HasSeason2TakenOver()) tutorialTextPanel->SetActive(false);
 }
 
+bool TutorialNew::IsGiftAhead(const SaveStore& store, int tutorial) {
+  return store.Get(kTutorialGiftDue) && tutorial <= kGift;
+}
+
 void TutorialNew::FirstFreeDIA() {
   if (!firstFreeDIA->activeSelf()) return;
   firstFreeDIA->SetActive(false);
-  Instance<MutantAbilityTable>()->GiveFirstMutant();
+  if (!HasMutant(1)) Instance<MutantAbilityTable>()->GiveFirstMutant();
 }
 
 void TutorialNew::ShowLine(int number) {

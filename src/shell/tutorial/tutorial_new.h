@@ -31,6 +31,10 @@ class TutorialNew : public GameComponent {
 
   static constexpr int kGiftDiamonds = 100;
 
+  // The gift's popup is still to come, and with it the first mutant: nothing else may hand that
+  // out meanwhile, or its diamonds would be paid twice.
+  static bool IsGiftAhead(const SaveStore& store, int tutorial);
+
   void FirstFreeDIA();
 
  private:
