@@ -281,7 +281,9 @@ TEST_F(Account, EveryEndingOfATransferFreesTheButtonsAndOnlyARestoreChangesTheSa
     EXPECT_TRUE(Sees(message));
     ExpectAllTextsFit();
     Tap(kOk);
-    EXPECT_TRUE(CanTap("OnFBSaveBtnClick") && CanTap("OnFBLoadBtnClick")) << message;
+    EXPECT_TRUE(CanTap("OnFBSaveBtnClick") &&
+                (CanTap("OnFBLoadBtnClick") || CanTap("OnLoadBtnClickNoData")))
+        << message;
   };
   expectEnding("OnFBLoadBtnClick", "There is no backup yet.");
   FailWhere(CloudCall::Kind::kUpdate, "");
@@ -346,6 +348,31 @@ TEST_F(Account, EachPromptOpensItsPageAndTheSocialDiamondsOutliveAKill) {
   for (const auto& answered : {kReviewed, kSocialPageVisited, kPromotionRewardTaken}) {
     EXPECT_TRUE(store().Get(answered));
   }
+}
+
+TEST_F(Account, AfterFindingNoBackupTheLoadButtonSaysSoUntilABackupOrTheNextVisit) {
+  PrepareReturningPlayer();
+  EnterField();
+  OpenCloudPanel();
+  const auto findNothing = [this] {
+    Transfer("OnFBLoadBtnClick");
+    EXPECT_TRUE(Sees("There is no backup yet."));
+    Tap(kOk);
+  };
+  findNothing();
+  Tap("OnLoadBtnClickNoData");
+  EXPECT_TRUE(Sees("There is no backup on the server."));
+  EXPECT_FALSE(CanTap(kYes));
+  Tap(kOk);
+  EXPECT_FALSE(CanTap("OnFBLoadBtnClick"));
+
+  Back();
+  OpenCloudPanel();
+  findNothing();
+  Transfer("OnFBSaveBtnClick");
+  Tap(kOk);
+  EXPECT_TRUE(CanTap("OnFBLoadBtnClick"));
+  EXPECT_FALSE(CanTap("OnLoadBtnClickNoData"));
 }
 
 TEST_F(Account, ADeclinedPromptPaysNothingAndItsGamesOpenTheirOwnPages) {
