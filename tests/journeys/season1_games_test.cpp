@@ -106,6 +106,33 @@ TEST_F(Season1Games, LeavingTheMergeGameEarlyPaysNothingAndKeepsTheCoolDown) {
   EXPECT_TRUE(store().Get(kMergeGameCoolingDown));
 }
 
+TEST_F(Season1Games, BothGamesSwitchTheMusicAndTheEffectsAsTheSettingsDo) {
+  PrepareDoves(12);
+  EnterField();
+  for (const bool isMerge : {true, false}) {
+    if (isMerge) {
+      StartMergeGame();
+    } else {
+      EnterChallenge();
+      Tap("StartPopupOff");
+    }
+    Tap("BGMBtn");
+    EXPECT_TRUE(audio().paused);
+    Tap("SFXBtn");
+    const std::size_t played = audio().effects.size();
+    Tap(isMerge ? "ObjOneCreateTouch" : "InfoBtn");
+    EXPECT_EQ(audio().effects.size(), played);
+    Tap("BGMBtn");
+    Tap("SFXBtn");
+    EXPECT_FALSE(audio().paused);
+    EXPECT_TRUE(store().Get(kMusicOn) && store().Get(kEffectsOn));
+    if (isMerge) {
+      Back();
+      Tap("MainSceneMove");
+    }
+  }
+}
+
 TEST_F(Season1Games, TheTenthDoveIsATwinAndFinalDovesDoNotMerge) {
   store().Set(kFoodLevel, MAX_DOVE_COUNT);
   EnterField();
