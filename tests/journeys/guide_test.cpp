@@ -4,7 +4,9 @@
 
 #include "core/hub/prefs.h"
 #include "field/burning/burning.h"
+#include "progression/progression_keys.h"
 #include "shell/guide/guide_goals.h"
+#include "shell/guide/guide_quests.h"
 #include "shell/panels.h"
 #include "shell/shell_keys.h"
 #include "shop/upgrade_levels.h"
@@ -35,37 +37,46 @@ class Guide : public Journey {
   bool IsOpen(PANEL_NAME panel) { return runtime().Instance<Panels>()->Panel_GetIsOpen(panel); }
 };
 
-TEST_F(Guide, LeadsToAnUpgradeAndPaysOnceThroughADoubleTapAndAKill) {
-  store().Set(kFeathers, 20);
-  const GuideQuest_data goal = Reach(DOVEMAXCOUNT_MAX);
-  const int diamonds = store().Get(kDiamonds);
-  EXPECT_TRUE(Sees("Level up Bigger flock\n1 / 2"));
-  EXPECT_FALSE(CanTap(kClaim));
+TEST_F(Guide, LeadsToAnUpgradeAndPaysOnceThroughADoubleTapAndAQuitOrAKill) {
+  for (const bool kills : {false, true}) {
+    SCOPED_TRACE(kills ? "killed" : "quit");
+    store().Set(kFeathers, 20);
+    store().Set(kCapacityLevel, 0);
+    const GuideQuest_data goal = Reach(DOVEMAXCOUNT_MAX);
+    const int diamonds = store().Get(kDiamonds);
+    EXPECT_TRUE(Sees("Level up Bigger flock\n1 / 2"));
+    EXPECT_FALSE(CanTap(kClaim));
 
-  Tap(kGo);
-  Tap("DoveMaxCount");
-  Back();
-  const Vec2 claim = PointOf(kClaim);
-  driver().Tap(claim);
-  driver().Tap(claim);
-  driver().Kill();
+    Tap(kGo);
+    Tap("DoveMaxCount");
+    Back();
+    const Vec2 claim = PointOf(kClaim);
+    driver().Tap(claim);
+    driver().Tap(claim);
+    kills ? driver().Kill() : driver().Quit();
 
-  EnterField();
-  Wait(1);
-  EXPECT_EQ(store().Get(kDiamonds), diamonds + goal.Basic_reward);
-  EXPECT_TRUE(Sees("Level up Faster food"));
+    EnterField();
+    Wait(1);
+    EXPECT_EQ(store().Get(kDiamonds), diamonds + goal.Basic_reward);
+    EXPECT_TRUE(Sees("Level up Faster food"));
+  }
 }
 
-TEST_F(Guide, AGoalToOpenAPanelIsMetOnlyByThePlayerOpeningIt) {
+TEST_F(Guide, AGoalToOpenAPanelIsMetOnlyByThePlayerOpeningItAndPaysByTheQuestLevel) {
+  store().Set(kRepeatQuestLevel, 2);
   for (const auto& [type, panel] : {std::pair{OPEN_DOGAM, PANEL_NAME::DOGAM},
                                     {OPEN_QUEST, PANEL_NAME::QUEST},
                                     {OPEN_TROPHY, PANEL_NAME::TROPHY}}) {
-    Reach(type);
+    const GuideQuest_data goal = Reach(type);
     EXPECT_FALSE(CanTap(kClaim));
     Tap(kGo);
     EXPECT_TRUE(IsOpen(panel));
     Back();
+    const int diamonds = store().Get(kDiamonds);
+    EXPECT_TRUE(Sees("+" + std::to_string(3 * goal.Basic_reward)));
     Tap(kClaim);
+    Wait(1);
+    EXPECT_EQ(store().Get(kDiamonds), diamonds + 3 * goal.Basic_reward);
   }
 }
 
@@ -100,6 +111,46 @@ TEST_F(Guide, EachCountedGoalOpensItsPanelAndIsMetAtItsTarget) {
   }
 }
 
+TEST_F(Guide, ABuyingGoalCountsBothCurrenciesAndItsGaugeFollowsTheCount) {
+  EnterField();
+  const auto goals = ReadGuideQuests(runtime().services().resources);
+  const auto goal = std::ranges::find_if(goals, [](const GuideQuest_data& row) {
+    return row.Basic_type == BUY_DOVE && row.target == 2;
+  });
+  ASSERT_NE(goal, goals.end());
+  store().Set(kGuideQuestsDone, static_cast<int>(goal - goals.begin()));
+  store().Set(kDovesBoughtWithFeathers(goal->dove), 1);
+  Restart();
+  EnterField();
+  const GuideQuests& guide = *runtime().Instance<GuideQuests>();
+  EXPECT_THAT(guide.GuideQuest_uiText->text(), testing::EndsWith(" (1 / 2)"));
+  EXPECT_FLOAT_EQ(guide.GuideQuest_uiGauge->fillAmount, 0.5f);
+  EXPECT_FALSE(CanTap(kClaim));
+
+  store().Set(kDovesBoughtWithDiamonds(goal->dove), 1);
+  Wait(0.1);
+  EXPECT_FLOAT_EQ(guide.GuideQuest_uiGauge->fillAmount, 1);
+  EXPECT_TRUE(CanTap(kClaim));
+}
+
+TEST_F(Guide, OnTheSecondFieldTheBoxLeadsOnlyToWhatBothFieldsShare) {
+  PrepareSeason2Open();
+  for (const auto& [type, leads] : {std::pair{BUY_DOVE, false},
+                                    {FOOD_LEVEL, false},
+                                    {PLAY_MINIGAME, false},
+                                    {USE_BURNING, false},
+                                    {FACTORY_CLEAR, false},
+                                    {OPEN_TROPHY, true}}) {
+    const GuideQuest_data goal = Reach(type);
+    SCOPED_TRACE(static_cast<int>(type));
+    Tap("Basic_ActiveField_WithAnimation:_2");
+    Wait(2);
+    Tap(kGo);
+    EXPECT_EQ(IsOpen(*goal.Panel()), leads);
+    EXPECT_FALSE(IsOpen(PANEL_NAME::CONTENTS_SEASON2));
+  }
+}
+
 TEST_F(Guide, TheBoxGoesAtTheChainsEndAndADamagedPlaceStartsItOver) {
   store().Set(kGuideQuestsDone, 1'000'000);
   EnterField();
@@ -127,6 +178,16 @@ TEST_F(Tips, ATipComesEvery45SecondsStaysUntilClosedAndLetsTheFieldBeTouched) {
   EXPECT_THAT(Things("DOVE1"), testing::SizeIs(1));
   Tap("TipEnd");
   EXPECT_FALSE(Sees("back up and restore"));
+}
+
+TEST_F(Tips, AWaitingGiftBringsATipAtOnceThatTheTimerLeavesAlone) {
+  store().Set(kTutorialGiftDue, true);
+  random().NextInt({0, 27}, 26);
+  EnterField();
+  EXPECT_TRUE(Sees("back up and restore"));
+  random().NextInt({0, 27}, 0);
+  Wait(46);
+  EXPECT_TRUE(Sees("back up and restore"));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
+#include <functional>
+
 #include "core/app/data_manager.h"
+#include "online/account/gpgs_mng.h"
 #include "shell/gifts.h"
+#include "shell/panels.h"
+#include "shell/setting.h"
 #include "support/journey.h"
 
 namespace featherfield {
@@ -61,6 +66,39 @@ TEST_F(SettingsPanel, LeadsToTheCreditsTheLinksAndTheExit) {
   Tap("SettingExitBtn");
   Tap("ExitBtn");
   EXPECT_FALSE(driver().IsRunning());
+}
+
+TEST_F(SettingsPanel, ItsPopupsCoverItExactly) {
+  OpenSettings();
+  const auto panel = [this](PANEL_NAME name) -> const Node& {
+    return *runtime().Instance<Panels>()->Panel_panels[static_cast<int>(name)];
+  };
+  struct Popup {
+    const char* opener;
+    std::function<const Node&()> node;
+    const char* closer;
+  };
+  const Popup popups[] = {
+      {"OnLanguageBtnClick", [&]() -> const Node& { return panel(PANEL_NAME::POP_UP__LANGUAGE); },
+       "Panel_CloseBtn:POP_UP__LANGUAGE"},
+      {"CreditExitBtn:true",
+       [this]() -> const Node& { return *runtime().Instance<Setting>()->creditPanel; },
+       "CreditExitBtn:false"},
+      {"OnLeaderboardBtnClick",
+       [this]() -> const Node& { return runtime().Instance<LeaderboardScreen>()->node(); },
+       "OnAnyButtonClick"},
+  };
+  const Node& card = *panel(PANEL_NAME::SETTING).Find("Card");
+  for (const auto& [opener, shown, closer] : popups) {
+    SCOPED_TRACE(opener);
+    Tap(opener);
+    Wait(0.5);
+    const Node& popup = *shown().Find("Card");
+    EXPECT_EQ(popup.Size(), card.Size());
+    EXPECT_EQ(popup.WorldPosition(), card.WorldPosition());
+    Tap(closer);
+    EXPECT_TRUE(panel(PANEL_NAME::SETTING).activeSelf());
+  }
 }
 
 TEST_F(SettingsPanel, AChosenLanguageRestartsTheGameAndOnlyKoreanHasTheGameIcons) {

@@ -92,7 +92,9 @@ void BuildDevelopmentPanel(MainScene& scene) {
   CloseButton(panel, BIND(*panel.node.Get<PopUp>(), OnAnyButtonClick));
   DevelopmentPanel& opener = panel.node.Add<DevelopmentPanel>();
   RoundButton(scene.fieldCanvas, "icons/warning", {Left(8, kButtonSize), Center(kButtonSize)},
-              BIND(opener, OpenDevelopmentPanel));
+              BIND(opener, OpenDevelopmentPanel))
+      .node()
+      .Add<OnlyDebugMode>();
 
   CheatBtns& cheats = scene.Add<CheatBtns>();
   DebugMode& debug = scene.Add<DebugMode>();

@@ -1,5 +1,6 @@
 #include "online/account/gpgs_mng.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/main/settings.h"
 #include "shell/pop_up.h"
 
 namespace featherfield {
@@ -12,8 +13,9 @@ void BuildLeaderboards(MainScene& scene) {
       "icons/star",    "icons/book",   "icons/merge_on",     "icons/clock",
       "icons/feather", "icons/mutant", "icons/gold_feather", "icons/diamond"};
 
-  const Frame dialog = Dialog(scene.popupCanvas, scene.Term("설정_순위표"),
-                              kFirstRow + kRowPitch * kLeaderboards.size());
+  static_assert(kFirstRow + kRowPitch * kLeaderboards.size() <= kSettingsHeight);
+  // Opened from the settings, which it covers exactly.
+  const Frame dialog = Dialog(scene.popupCanvas, scene.Term("설정_순위표"), kSettingsHeight);
   LeaderboardScreen& screen = dialog.node.Add<LeaderboardScreen>();
   scene.root.runtime().Instance<LeaderboardScreen>() = screen;
   CloseButton(dialog, BIND(*dialog.node.Get<PopUp>(), OnAnyButtonClick));

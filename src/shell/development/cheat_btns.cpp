@@ -1,6 +1,7 @@
 #include "shell/development/cheat_btns.h"
 
 #include <charconv>
+#include <string>
 
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
@@ -8,6 +9,7 @@
 #include "field/doves/dove_move.h"
 #include "field/egg/egg.h"
 #include "field/field_manager.h"
+#include "platform/base/log.h"
 
 namespace featherfield {
 
@@ -31,6 +33,7 @@ void CheatBtns::Cheat_Dia() {
 void CheatBtns::Cheat_AllMutantOpen() {
   if (!data().isDebugBuild) return;
   for (int number = 1; number <= RM().LastDoveNumber(); ++number) {
+    Log("Cheat_AllMutantOpen " + std::to_string(number - 1));
     // A second discovery would count the mutant, and grant its ability, twice.
     if (!HasMutant(number)) PF().DM->MutantDoveOpen(number - 1);
   }
@@ -62,6 +65,10 @@ void CheatBtns::DeleteGameData() {
   if (!data().isDebugBuild) return;
   RestartWithoutSave(runtime());
   runtime().RequestQuit();
+}
+
+void OnlyDebugMode::Awake() {
+  if (!data().isDebugBuild) node().SetActive(false);
 }
 
 void RestartWithoutSave(Runtime& runtime) {

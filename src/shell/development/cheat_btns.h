@@ -26,6 +26,13 @@ class CheatBtns : public GameComponent {
   void Basic_DoveInstantiate(int doveNumber);
 };
 
+// Hides its node in a player's build, as soon as that is first shown: for what only a development
+// build may show.
+class OnlyDebugMode : public GameComponent {
+ private:
+  void Awake() override;
+};
+
 // Starts the game again on an empty save, at the end of the frame.
 void RestartWithoutSave(Runtime& runtime);
 

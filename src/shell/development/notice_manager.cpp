@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/tables/dove_data.h"
+#include "platform/base/log.h"
 #include "platform/widgets/utf8.h"
 
 namespace featherfield {
@@ -37,14 +38,21 @@ void NoticeManager::Notice(std::string text, std::string picture) {
   StartRoutine(FoldAway(card));
 }
 
-void NoticeManager::UpdateNotice1() {
+Vec2 NoticeManager::GetPos(int rank) { return {0, -kRankHeight * static_cast<float>(rank)}; }
+
+Vec2 NoticeManager::GetScale(int rank) {
+  return Uniform(1 - kRankShrink * static_cast<float>(rank));
+}
+
+void NoticeManager::Layout(bool shrinks) {
+  Log("noticeList " + std::to_string(noticeList.size()));
   int rank = static_cast<int>(noticeList.size());
   // A copy, since a card that is hidden leaves the list.
   for (const Handle<NoticePanel>& panel : std::vector(noticeList)) {
     --rank;
     Node& card = panel->node();
-    card.position = {0, -kRankHeight * static_cast<float>(rank)};
-    card.scale = Uniform(1 - kRankShrink * static_cast<float>(rank));
+    card.position = GetPos(rank);
+    if (shrinks) card.scale = GetScale(rank);
     card.SetActive(rank < maxSize);
   }
 }
