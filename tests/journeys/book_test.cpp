@@ -242,5 +242,21 @@ TEST_F(Book, WithTwoFieldsTheCollectionSwapsAndThePageDoesNot) {
   EXPECT_EQ(Shown(SEASON::_2), "backgrounds/bg5");
 }
 
+TEST_F(Book, TheCollectionPutsABackgroundOnTheSecondFieldAndItsPopupsClose) {
+  PrepareSeason2Open();
+  Open(kScenery);
+  Tap("Basic_Click:bg5");
+  Tap("Panel_CloseBtn:POP_UP__BACKGROUND_SELECT");
+  EXPECT_FALSE(CanTap("Basic_ApplySeason1"));
+  Tap("OpenCollection");
+  Tap("PopUpOpen_ChoseBackGround:bg5");
+  Tap("PopUpOff");
+  EXPECT_FALSE(CanTap("ChoseSeasonBackGround:false"));
+  Tap("PopUpOpen_ChoseBackGround:bg5");
+  Tap("ChoseSeasonBackGround:false");
+  EXPECT_EQ(Shown(SEASON::_2), "backgrounds/bg5");
+  EXPECT_NE(Shown(SEASON::_1), "backgrounds/bg5");
+}
+
 }  // namespace
 }  // namespace featherfield

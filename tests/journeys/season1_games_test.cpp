@@ -249,6 +249,8 @@ TEST_F(Season1Games, TheTreasurePanelNamesEachBonusAndLeadsIntoTheChallenge) {
   PrepareDoves(12);
   EnterField();
   Tap("ContentsActivePanel");
+  Tap("ContentsSeason1_Active:1");
+  Tap("ContentsSeason1_Active:0");
   Tap("TreasurePanelOpen");
   for (const auto& [treasure, bonus] :
        {std::pair{"TreasureTextBtn:0", "Feathers per peck 3 %"}, {"TreasureTextBtn:8", "27 %"}}) {
