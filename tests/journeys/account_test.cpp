@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
@@ -260,6 +261,14 @@ TEST_F(Account, OfflineWaitsForTheNetworkAndARefusedSignInPlaysAsAGuest) {
   EXPECT_FALSE(driver().cloud().Get("User/GUEST/" + driver().device().Identity()).IsNull());
 }
 
+TEST_F(Account, OfflineThePlayerMayQuitInstead) {
+  driver().device().reachable = false;
+  Start();
+  Wait(kIntroSeconds);
+  Tap("Quit");
+  EXPECT_FALSE(driver().IsRunning());
+}
+
 TEST_F(Account, EveryEndingOfATransferFreesTheButtonsAndOnlyARestoreChangesTheSave) {
   PrepareReturningPlayer();
   EnterField();
@@ -272,7 +281,9 @@ TEST_F(Account, EveryEndingOfATransferFreesTheButtonsAndOnlyARestoreChangesTheSa
     EXPECT_TRUE(Sees(message));
     ExpectAllTextsFit();
     Tap(kOk);
-    EXPECT_TRUE(CanTap("OnFBSaveBtnClick") && CanTap("OnFBLoadBtnClick")) << message;
+    EXPECT_TRUE(CanTap("OnFBSaveBtnClick") &&
+                (CanTap("OnFBLoadBtnClick") || CanTap("OnLoadBtnClickNoData")))
+        << message;
   };
   expectEnding("OnFBLoadBtnClick", "There is no backup yet.");
   FailWhere(CloudCall::Kind::kUpdate, "");
@@ -336,6 +347,60 @@ TEST_F(Account, EachPromptOpensItsPageAndTheSocialDiamondsOutliveAKill) {
   EXPECT_EQ(store().Get(kDiamonds), diamonds + 10);
   for (const auto& answered : {kReviewed, kSocialPageVisited, kPromotionRewardTaken}) {
     EXPECT_TRUE(store().Get(answered));
+  }
+}
+
+TEST_F(Account, AfterFindingNoBackupTheLoadButtonSaysSoUntilABackupOrTheNextVisit) {
+  PrepareReturningPlayer();
+  EnterField();
+  OpenCloudPanel();
+  const auto findNothing = [this] {
+    Transfer("OnFBLoadBtnClick");
+    EXPECT_TRUE(Sees("There is no backup yet."));
+    Tap(kOk);
+  };
+  findNothing();
+  Tap("OnLoadBtnClickNoData");
+  EXPECT_TRUE(Sees("There is no backup on the server."));
+  EXPECT_FALSE(CanTap(kYes));
+  Tap(kOk);
+  EXPECT_FALSE(CanTap("OnFBLoadBtnClick"));
+
+  Back();
+  OpenCloudPanel();
+  findNothing();
+  Transfer("OnFBSaveBtnClick");
+  Tap(kOk);
+  EXPECT_TRUE(CanTap("OnFBLoadBtnClick"));
+  EXPECT_FALSE(CanTap("OnLoadBtnClickNoData"));
+}
+
+TEST_F(Account, ADeclinedPromptPaysNothingAndItsGamesOpenTheirOwnPages) {
+  PrepareReturningPlayer();
+  store().Set(kEggSeconds, 100'000);
+  EnterField();
+  const int diamonds = store().Get(kDiamonds);
+  struct Prompt {
+    int minute;
+    const char* decline;
+    const char* game;
+    int games;
+  };
+  for (const Prompt& prompt : {Prompt{6, "GlimmorPanelActiveFalse", "OtherGameLink:", 6},
+                               {10, "ReviewPanelActiveFalse", "", 0},
+                               {23, "FaceBookPanelActiveFalse", "CrossPromoLink:", 3}}) {
+    store().Set(kPlayMinutes, prompt.minute - 1);
+    WaitUntil([&] { return store().Get(kPlayMinutes) == prompt.minute; }, 61);
+    for (int game = 1; game <= prompt.games; ++game) Tap(prompt.game + std::to_string(game));
+    Tap(prompt.decline);
+    EXPECT_TRUE(CanTap("Food_ButtonUp")) << prompt.decline;
+  }
+  const auto& opened = driver().device().openedAddresses;
+  EXPECT_EQ(std::set(opened.begin(), opened.end()).size(), 9);
+  Wait(1);
+  EXPECT_EQ(store().Get(kDiamonds), diamonds);
+  for (const auto& answered : {kReviewed, kSocialPageVisited, kPromotionRewardTaken}) {
+    EXPECT_FALSE(store().Get(answered));
   }
 }
 

@@ -167,6 +167,20 @@ TEST_F(Book, TheSummaryKnowsAMutantFoundAMomentAgo) {
   EXPECT_FALSE(Sees("New mutant!"));
 }
 
+TEST_F(Book, TheMutantPageExplainsMutantsAndItsSummaryClosesOverIt) {
+  Open(kMutants);
+  Tap("AbilityPanel");
+  PointOf("AbilityPanelActiveFalse");
+  EXPECT_TRUE(Sees("Now and then a merge turns up a mutant"));
+  Tap("AbilityPanelActiveFalse");
+  EXPECT_FALSE(Sees("Now and then a merge"));
+  Tap("MutantSummaryAcativePanel");
+  PointOf("DogamSet:1");
+  Tap("MutantSummaryDisAcativePanel");
+  EXPECT_FALSE(CanTap("DogamSet:1"));
+  EXPECT_TRUE(CanTap("PanelChange:0"));
+}
+
 TEST_F(Book, AnOldSaveIsGivenTheFirstMutantOnce) {
   store().Set(kMutantFound(1), false);
   store().Write("ISTUTO", false);
@@ -221,6 +235,27 @@ TEST_F(Book, WithTwoFieldsTheCollectionSwapsAndThePageDoesNot) {
   Tap("Basic_ApplySeason2");
   EXPECT_EQ(Shown(SEASON::_1), "backgrounds/bg5");
   EXPECT_EQ(Shown(SEASON::_2), "backgrounds/bg5");
+
+  Tap("Basic_Click:stage1");
+  Tap("Basic_ApplySeason1");
+  EXPECT_EQ(Shown(SEASON::_1), "backgrounds/stage1");
+  EXPECT_EQ(Shown(SEASON::_2), "backgrounds/bg5");
+}
+
+TEST_F(Book, TheCollectionPutsABackgroundOnTheSecondFieldAndItsPopupsClose) {
+  PrepareSeason2Open();
+  Open(kScenery);
+  Tap("Basic_Click:bg5");
+  Tap("Panel_CloseBtn:POP_UP__BACKGROUND_SELECT");
+  EXPECT_FALSE(CanTap("Basic_ApplySeason1"));
+  Tap("OpenCollection");
+  Tap("PopUpOpen_ChoseBackGround:bg5");
+  Tap("PopUpOff");
+  EXPECT_FALSE(CanTap("ChoseSeasonBackGround:false"));
+  Tap("PopUpOpen_ChoseBackGround:bg5");
+  Tap("ChoseSeasonBackGround:false");
+  EXPECT_EQ(Shown(SEASON::_2), "backgrounds/bg5");
+  EXPECT_NE(Shown(SEASON::_1), "backgrounds/bg5");
 }
 
 }  // namespace

@@ -50,6 +50,22 @@ TEST_F(BurningMode, HoldingBuysAgainAtTheDiscountedPrice) {
   EXPECT_NEAR(SecondsLeft(), 3 * 35, 2);
 }
 
+TEST_F(BurningMode, HoldingPausesWhileTheFingerIsOffTheButton) {
+  store().Set(kDiamonds, 100);
+  EnterField();
+  Tap("BurningAcativePanel");
+  const Vec2 buy = PointOf(kBuy);
+  driver().Press(buy);
+  driver().Move(buy + Vec2{0, -300});
+  Wait(1.2);
+  EXPECT_EQ(store().Get(kDiamonds), 100);
+  driver().Move(buy);
+  Wait(0.6);
+  EXPECT_EQ(store().Get(kDiamonds), 90);
+  driver().Release();
+  EXPECT_EQ(store().Get(kDiamonds), 80);
+}
+
 TEST_F(BurningMode, OnlyTheTutorialsFirstGoIsFree) {
   EnterField();
   runtime().Instance<DataManager>()->tutorial = 4;

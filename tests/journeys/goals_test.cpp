@@ -113,6 +113,17 @@ TEST_F(Goals, EachCounterFeedsItsOwnTrophy) {
   EXPECT_EQ(store().Get(kMergesMade), 4);
 }
 
+TEST_F(Goals, TheFeatherTrophyCountsWhatIsHeldAndTakesNoneOfIt) {
+  EnterField();
+  store().Set(kFeathers, 100);
+  Tap("TrophyActivePanel");
+  Tap("MoneyBtn");
+  Tap("MoneyBtn");  // A hundred feathers reach the goals of 30 and 90.
+  EXPECT_FALSE(CanTap("MoneyBtn"));
+  EXPECT_EQ(DiamondsOnceLanded(), 20);
+  EXPECT_EQ(store().Get(kFeathers), 100);
+}
+
 TEST_F(Goals, ClaimsCutShortInFlightArePaidExactlyOnce) {
   const std::function<void()> exits[] = {[&] { driver().Quit(); }, [&] { driver().Kill(); },
                                          [&] { runtime().Instance<DataManager>()->Restart(); }};

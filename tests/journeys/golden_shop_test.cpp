@@ -84,6 +84,9 @@ TEST_F(GoldenShop, TwoDoves59LeadThroughTheAwakeningToAMergedSeason2Dove) {
   Tap("Basic_ActiveField_WithAnimation:_2");
   WaitUntil([this] { return Things("DOVE62").size() == 1; });
   EXPECT_EQ(hub().doveList.size(), 1);
+  Tap("Basic_ActiveField_WithAnimation:_1");
+  WaitUntil(
+      [this] { return bus().Basic_GetEvent<FIELD_MANAGER___BASIC__GET_SEASON>() == SEASON::_1; });
 }
 
 TEST_F(GoldenShop, UpgradesCountAtOnceAndAfterARestartWithTheShopUnopened) {

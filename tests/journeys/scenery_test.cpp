@@ -90,6 +90,16 @@ TEST_F(Scenery, ABackgroundIsBoughtForExactlyItsPriceAndStaysOnTheField) {
   EXPECT_EQ(Shown(SEASON::_1), "backgrounds/bg1");
 }
 
+TEST_F(Scenery, WithTwoFieldsAnOwnedBackgroundGoesOnTheChosenOne) {
+  PrepareSeason2Open();
+  store().Set(kBackgroundOwned("bg1"), true);
+  OpenPage();
+  Offer("bg1");
+  Tap("ChoseSeasonBackGround:false");
+  EXPECT_EQ(Shown(SEASON::_2), "backgrounds/bg1");
+  EXPECT_NE(Shown(SEASON::_1), "backgrounds/bg1");
+}
+
 TEST_F(Scenery, SilverBackgroundsAreCoveredUntilSeason2Opens) {
   OpenPage();
   ScrollTo("Background_Buy:bg17");

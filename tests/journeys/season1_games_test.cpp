@@ -95,11 +95,42 @@ TEST_F(Season1Games, LeavingTheMergeGameEarlyPaysNothingAndKeepsTheCoolDown) {
   const int diamonds = store().Get(kDiamonds);
   StartMergeGame();
   Wait(1);
+  Tap("PopUpOnOff:true");
+  Tap("PopUpOnOff:false");  // Stays, and the game goes on.
+  EXPECT_FALSE(CanTap("MainSceneMove"));
+  Tap("ObjOneCreateTouch");
   Back();
   Tap("MainSceneMove");
   ComeBack();
   EXPECT_EQ(store().Get(kDiamonds), diamonds);
   EXPECT_TRUE(store().Get(kMergeGameCoolingDown));
+}
+
+TEST_F(Season1Games, BothGamesSwitchTheMusicAndTheEffectsAsTheSettingsDo) {
+  PrepareDoves(12);
+  EnterField();
+  for (const bool isMerge : {true, false}) {
+    if (isMerge) {
+      StartMergeGame();
+    } else {
+      EnterChallenge();
+      Tap("StartPopupOff");
+    }
+    Tap("BGMBtn");
+    EXPECT_TRUE(audio().paused);
+    Tap("SFXBtn");
+    const std::size_t played = audio().effects.size();
+    Tap(isMerge ? "ObjOneCreateTouch" : "InfoBtn");
+    EXPECT_EQ(audio().effects.size(), played);
+    Tap("BGMBtn");
+    Tap("SFXBtn");
+    EXPECT_FALSE(audio().paused);
+    EXPECT_TRUE(store().Get(kMusicOn) && store().Get(kEffectsOn));
+    if (isMerge) {
+      Back();
+      Tap("MainSceneMove");
+    }
+  }
 }
 
 TEST_F(Season1Games, TheTenthDoveIsATwinAndFinalDovesDoNotMerge) {
@@ -212,6 +243,38 @@ TEST_F(Season1Games, ATreasureStageRaisesTheFieldsIncome) {
   ExpectAllTextsFit();
   EXPECT_FLOAT_EQ(hub().factoryPercent, 0.3f);
   EXPECT_GT(hub().second, 25 * FeathersOf(50));
+}
+
+TEST_F(Season1Games, TheTreasurePanelNamesEachBonusAndLeadsIntoTheChallenge) {
+  PrepareDoves(12);
+  EnterField();
+  Tap("ContentsActivePanel");
+  Tap("ContentsSeason1_Active:1");
+  Tap("ContentsSeason1_Active:0");
+  Tap("TreasurePanelOpen");
+  for (const auto& [treasure, bonus] :
+       {std::pair{"TreasureTextBtn:0", "Feathers per peck 3 %"}, {"TreasureTextBtn:8", "27 %"}}) {
+    Tap(treasure);
+    EXPECT_TRUE(Sees(bonus));
+  }
+  ExpectAllTextsFit();
+  Tap("PanelActive");
+  WaitUntil([&] { return runtime().SceneIndex() == kChallengeScene; });
+}
+
+TEST_F(Season1Games, TheStartQuestionClosesAndTheFlockIsListedOnRequest) {
+  PrepareDoves(12, 2);
+  EnterField();
+  EnterChallenge();
+  Tap("StartPopupOff");
+  EXPECT_FALSE(Sees("Gather them all in 30 seconds"));
+  Tap("InfoBtn");
+  EXPECT_TRUE(Sees("Feathers per tap :24"));
+  Tap("InfoBtn");
+  EXPECT_FALSE(Sees("Feathers per tap"));
+  StartAttempt();
+  TapLawn(1);
+  EXPECT_TRUE(Sees("9976/10000"));
 }
 
 TEST_F(Season1Games, EveryFingerCountsAndRunningOutOfTimeKeepsTheStage) {

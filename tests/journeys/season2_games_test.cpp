@@ -166,6 +166,23 @@ TEST_F(Season2Games, AGameTakesThePlaceOfTheFieldAndLeavingCostsOnlyARoundThatWa
   EXPECT_EQ(store().Get(kDiamonds), diamonds);
 }
 
+TEST_F(Season2Games, TheExitButtonAsksFirstAndStayingPlaysOn) {
+  GoToSecondField();
+  for (const Game game : {kWhack, kDig}) {
+    const std::string ask = game == kDig ? "ExitPopUpOnOff:true" : "ExitPopUp:true";
+    const std::string stay = game == kDig ? "ExitPopUpOnOff:false" : "ExitPopUp:false";
+    const char* leave = game == kDig ? "Basic_GameExit" : "Basic_GameExit:false";
+    Play(game);
+    Tap(ask);
+    Tap(stay);
+    EXPECT_FALSE(CanTap(leave));
+    EXPECT_TRUE(CanTap(ask));
+    Tap(ask);
+    Tap(leave);
+    EXPECT_TRUE(IsOnSecondField());
+  }
+}
+
 TEST_F(Season2Games, BurningWaitsOutARoundAndItsEndCannotBeTappedAwayUnread) {
   store().Set(kBurningSeconds, 500);
   GoToSecondField();

@@ -54,6 +54,7 @@ Routine CloudTransfers::Upload(Report report) {
     Log("The backup failed: " + *written.error);
   } else {
     store().Set(kOwnCloudNode(key), true);
+    foundNoCopy_ = false;
     data().lastSaveTime = BackupTimeText(runtime().services().clock.LocalTime());
     data().Save();
   }
@@ -80,6 +81,7 @@ Routine CloudTransfers::Download(Report report) {
     co_return;
   }
   isLoading = false;
+  foundNoCopy_ = result.ending == RestoreResult::Ending::kNoData;
 
   switch (result.ending) {
     case RestoreResult::Ending::kRestored:

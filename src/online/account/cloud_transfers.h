@@ -19,6 +19,8 @@ class CloudTransfers : public GameComponent, public CloudBackup {
   void SaveData(Report report) { StartRoutine(Upload(std::move(report))); }
   // From the main scene a success restarts the game, and is not reported.
   void LoadData(Report report) { StartRoutine(Download(std::move(report))); }
+  // The last restore found the account's node empty, and no backup has been made since.
+  bool FoundNoCopy() const { return foundNoCopy_; }
 
  private:
   Routine Upload(Report report);
@@ -27,6 +29,7 @@ class CloudTransfers : public GameComponent, public CloudBackup {
   std::string NowState;  // How the restores went, for development builds.
   // The node of this run's last backup, which may have arrived even if it was reported as failed.
   std::string lastSentTo_;
+  bool foundNoCopy_ = false;
 };
 
 }  // namespace featherfield

@@ -15,7 +15,9 @@ void FireBasePanel::OnEnable() {
   Update();
 }
 
+// What a restore found is not known for long: another device may back up to the node meanwhile.
 void FireBasePanel::OnDisable() {
+  ShowLoadButton(false);
   PF().isFoodAutoOnOff = store().Get(kFeederOn);
   _alertPopUp->OnAnyButtonClick();
 }
@@ -38,6 +40,10 @@ void FireBasePanel::OnFBLoadBtnClick() {
   _alertPopUp->Ask(Localize("서버에 있는 데이터를 불러오시겠습니까?"), [this] { LoadData(); });
 }
 
+void FireBasePanel::OnLoadBtnClickNoData() {
+  _alertPopUp->Tell(Localize("서버에 저장된 데이터가 없습니다."));
+}
+
 void FireBasePanel::SaveData() {
   Instance<CloudTransfers>()->SaveData(BeginTransfer("데이터 저장중입니다."));
 }
@@ -52,16 +58,22 @@ std::function<void(std::string)> FireBasePanel::BeginTransfer(const char* notice
   return [self = Handle<FireBasePanel>(this)](std::string ending) {
     if (!self) return;
     self->SetFree(true);
+    self->ShowLoadButton(self->Instance<CloudTransfers>()->FoundNoCopy());
     self->_alertPopUp->Tell(std::move(ending));
   };
 }
 
 void FireBasePanel::SetFree(bool free) {
   constexpr float kBlockedOpacity = 0.5f;
-  for (const Handle<Button>& button : {saveBtn, loadBtn}) {
+  for (const Handle<Button>& button : {saveBtn, loadBtn, loadBtnNoData}) {
     button->interactable = free;
     button->node().opacity = free ? 1 : kBlockedOpacity;
   }
+}
+
+void FireBasePanel::ShowLoadButton(bool noData) {
+  loadBtn->node().SetActive(!noData);
+  loadBtnNoData->node().SetActive(noData);
 }
 
 }  // namespace featherfield

@@ -15,11 +15,14 @@ class FireBasePanel : public GameComponent {
   Handle<AlertPopUp> _alertPopUp;
   Handle<Button> saveBtn;
   Handle<Button> loadBtn;
+  // Stands in for the load button once a restore from this panel has found nothing to load.
+  Handle<Button> loadBtnNoData;
   Handle<Text> fireBaseStateText;
   Handle<Text> lastSaveTimeText;
 
   void OnFBSaveBtnClick();
   void OnFBLoadBtnClick();
+  void OnLoadBtnClickNoData();
 
  private:
   void OnEnable() override;
@@ -31,6 +34,7 @@ class FireBasePanel : public GameComponent {
   // Blocks the buttons and says so. What it answers frees them, however the transfer ends.
   std::function<void(std::string)> BeginTransfer(const char* noticeTerm);
   void SetFree(bool free);
+  void ShowLoadButton(bool noData);
 };
 
 }  // namespace featherfield

@@ -35,19 +35,31 @@ void Factory::BtnActive() {
     if (!store().Get(kTreasureOwned(treasure))) continue;
     PF().factoryPercent += static_cast<float>(treasure + 1) * kBonusStep;
     ContentsPanel_items[treasure].Basic_Active();
+    if (treasure < std::ssize(treasurePanel_items)) treasurePanel_items[treasure].Basic_Active();
   }
 }
 
 void Factory::ContentsPanel_TreasureTextBtn(int treasure) {
-  ContentsPanel_textEx->SetText(Localize(TreasureTerm(treasure)) + " : " + Localize("쪼는 깃털량") +
-                                " " + std::to_string(kBonusStepPercent * (treasure + 1)) + " % " +
-                                Localize("증가"));
+  ContentsPanel_textEx->SetText(BonusText(treasure));
   Select(treasure);
 }
+
+void Factory::TreasurePanelOpen() {
+  for (const auto& cell : treasurePanel_items) cell.Basic_IsClick(false);
+  treasureText->SetText(Localize("깃털 보물 안내"));
+  treasurePanel->SetActive(true);
+}
+
+void Factory::TreasureTextBtn(int treasure) { treasureText->SetText(BonusText(treasure)); }
 
 void Factory::ClearSelection() {
   ContentsPanel_textEx->SetText("");
   Select(kNoTreasure);
+}
+
+std::string Factory::BonusText(int treasure) const {
+  return Localize(TreasureTerm(treasure)) + " : " + Localize("쪼는 깃털량") + " " +
+         std::to_string(kBonusStepPercent * (treasure + 1)) + " % " + Localize("증가");
 }
 
 void Factory::Select(int treasure) {

@@ -15,7 +15,7 @@ inline constexpr int kTreasureCount = 9;
 std::string TreasureTerm(int treasure);
 std::string TreasurePicture(int treasure);
 
-// A treasure's cell in the Games panel.
+// A treasure's cell, in the Games panel or in the treasure panel.
 struct ContentPanelItemData {
   Handle<Image> Basic_back;
   Handle<Node> Basic_img;  // Shown once the treasure is owned.
@@ -30,16 +30,24 @@ class Factory : public GameComponent {
   std::vector<ContentPanelItemData> ContentsPanel_items;
   Handle<Text> ContentsPanel_textEx;
   Handle<Node> Warning_popUp;
+  // The popup that shows the treasures on their own, with the way into the challenge.
+  Handle<Node> treasurePanel;
+  std::vector<ContentPanelItemData> treasurePanel_items;
+  Handle<Text> treasureText;
 
   // Works the bonus out afresh from what is owned.
   void BtnActive();
   void ContentsPanel_TreasureTextBtn(int treasure);
   void ClearSelection();
+  // Opens the treasure panel with its line back at the hint.
+  void TreasurePanelOpen();
+  void TreasureTextBtn(int treasure);
 
   // Into the challenge, for a player who has come far enough.
   void PanelActive();
 
  private:
+  std::string BonusText(int treasure) const;
   void Select(int treasure);
   void GoFactoryBtn();
   void Warning_Open() { Warning_popUp->SetActive(true); }

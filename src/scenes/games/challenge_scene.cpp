@@ -138,6 +138,9 @@ void BuildChallengeScene(Node& root) {
   game.hand = stage.hand;
   AddTapArea(stage, game);
   AddHud(stage, game);
+  // In the top row: below it, every tap counts for the flock.
+  constexpr Span kTopRow = Top(28, 96);
+  stage.AddSoundSwitches({Left(532, 96), kTopRow}, {Left(636, 96), kTopRow});
   AddDoveList(stage.hud, game);
   AddPopups(stage.popups, game);
   stage.OnBack(BIND(game, SceneChange));

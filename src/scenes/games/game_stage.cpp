@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/save_keys.h"
 #include "platform/scene/sprite.h"
 #include "scenes/world/dove_look.h"
 #include "shell/pop_up.h"
@@ -19,6 +20,21 @@ class BackKey : public Component {
     const PopUp* front = PopUp::Frontmost(runtime());
     (front ? front->onBack : withoutPopup).Run();
   }
+};
+
+class SoundSwitchLooks : public Component {
+ public:
+  SoundSwitchLooks(Node& music, Node& effects) : music_(music), effects_(effects) {}
+
+ private:
+  void Update() override {
+    constexpr float kOffOpacity = 0.45f;
+    music_->opacity = store().Get(kMusicOn) ? 1 : kOffOpacity;
+    effects_->opacity = store().Get(kEffectsOn) ? 1 : kOffOpacity;
+  }
+
+  Handle<Node> music_;
+  Handle<Node> effects_;
 };
 
 }  // namespace
@@ -39,6 +55,12 @@ GameStage::GameStage(Node& root, std::string backdrop, float bottom, float top)
 
 void GameStage::OnBack(Action action) const {
   managers.Add<BackKey>().withoutPopup.Add(std::move(action));
+}
+
+void GameStage::AddSoundSwitches(Place music, Place effects) const {
+  Node& musicSwitch = RoundButton(hud, "icons/music", music, BIND(sound, BGMBtn)).node();
+  Node& effectsSwitch = RoundButton(hud, "icons/sound", effects, BIND(sound, SFXBtn)).node();
+  managers.Add<SoundSwitchLooks>(musicSwitch, effectsSwitch);
 }
 
 void FloatText(Node& canvas, std::string text, Color color, Vec2 world) {

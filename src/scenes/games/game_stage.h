@@ -24,6 +24,8 @@ struct GameStage {
 
   // What the back key does when no popup is up.
   void OnBack(Action action) const;
+  // The player's switches for the music and the effects, as in the settings. Each is dim while off.
+  void AddSoundSwitches(Place music, Place effects) const;
 };
 
 // Words that jump up from a point of the world and are gone.

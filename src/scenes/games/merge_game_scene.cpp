@@ -93,6 +93,9 @@ void BuildMergeGameScene(Node& root) {
   game.hand = stage.hand;
   AddFeedback(stage, game);
   AddHud(stage.hud, game);
+  constexpr Span kBesideCreate = Bottom(106, kButtonSize);  // Level with the create button.
+  stage.AddSoundSwitches({Left(48, kButtonSize), kBesideCreate},
+                         {Right(48, kButtonSize), kBesideCreate});
   AddPopups(stage.popups, game);
   stage.OnBack(BIND(game, PopUpOnOff, true));
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/tables/dove_data.h"
 #include "minigames/challenge/stages.h"
@@ -42,18 +43,37 @@ Node& AddRefusal(MainScene& scene, std::string_view title, std::string icon, std
   return popup.node;
 }
 
-void AddTreasureCell(Node& shelf, Factory& factory, int treasure) {
+ContentPanelItemData AddTreasureCell(Node& shelf, int treasure, Action show) {
   constexpr Place kPicture{Stretch(20), Stretch(14, 26)};
   const Button& cell =
       PushButton(shelf, kWhiteButton, {Cell(treasure % 3, 3, kGap), Cell(treasure / 3, 3, kGap)},
-                 BIND(factory, ContentsPanel_TreasureTextBtn, treasure));
+                 std::move(show));
   Picture(*cell.face, TreasurePicture(treasure), kPicture).color = kBlack.WithAlpha(0.4f);
   Node& owned = Picture(*cell.face, TreasurePicture(treasure), kPicture).node();
   owned.SetActive(false);
   Picture(*cell.face, "icons/star", {Left(14, 36), Top(16, 36)});
   Label(*cell.face, std::to_string(StageOfTreasure(treasure) + 1),
         Outlined(28).Aligned(Align::kStart), {Left(54, 60), Top(14, 42)});
-  factory.ContentsPanel_items.push_back({PlateOf(cell), owned});
+  return {PlateOf(cell), owned};
+}
+
+// The treasures on their own, over the Games panel, with the way into the challenge that pays them.
+void AddTreasurePanel(MainScene& scene, Factory& factory) {
+  constexpr float kShelfHeight = 560;
+  constexpr float kTextHeight = 120;
+  const Frame popup = scene.AddPopup(PANEL_NAME::POP_UP__FACTORY, "깃털 보물",
+                                     kShelfHeight + kTextHeight + 124 + 2 * kGap);
+  Node& shelf = popup.body.AddChild("Treasures", {Stretch(), Top(0, kShelfHeight)});
+  for (int treasure = 0; treasure < kTreasureCount; ++treasure) {
+    factory.treasurePanel_items.push_back(
+        AddTreasureCell(shelf, treasure, BIND(factory, TreasureTextBtn, treasure)));
+  }
+  factory.treasureText = Label(popup.body, "", Plain(32, kDarkLeaf),
+                               {Stretch(10), Top(kShelfHeight + kGap, kTextHeight)});
+  DialogButton(popup, 0, 2, kCreamButton, scene.Term("확인"),
+               BIND(*popup.node.Get<PopUp>(), OnAnyButtonClick));
+  DialogButton(popup, 1, 2, kLeafButton, scene.Term("게임하기"), BIND(factory, PanelActive));
+  factory.treasurePanel = popup.node;
 }
 
 void AddChallengePage(MainScene& scene, Node& page) {
@@ -65,16 +85,21 @@ void AddChallengePage(MainScene& scene, Node& page) {
   card.best.SetText(scene.Term("성공한 단계") + " : " + std::to_string(cleared));
 
   Node& cabinet = Plate(page, kCard, {Stretch(), Stretch(kBelowCard, 0)}).node();
-  Label(cabinet, scene.Term("깃털 보물 안내"), Plain(32, kPlum).Unwrapped(),
-        {Stretch(24), Top(16, 56)});
-  Node& shelf = cabinet.AddChild("Treasures", {Stretch(24), Stretch(80, 96)});
+  constexpr float kOpenerSize = 88;
+  Label(cabinet, scene.Term("깃털 보물 안내"), Plain(32, kPlum),
+        {Stretch(24, 24 + kOpenerSize + kGap), Top(12, kOpenerSize)});
+  RoundButton(cabinet, "icons/info", {Right(20, kOpenerSize), Top(12, kOpenerSize)},
+              BIND(factory, TreasurePanelOpen));
+  Node& shelf = cabinet.AddChild("Treasures", {Stretch(24), Stretch(kOpenerSize + 24, 96)});
   for (int treasure = 0; treasure < kTreasureCount; ++treasure) {
-    AddTreasureCell(shelf, factory, treasure);
+    factory.ContentsPanel_items.push_back(
+        AddTreasureCell(shelf, treasure, BIND(factory, ContentsPanel_TreasureTextBtn, treasure)));
   }
   factory.ContentsPanel_textEx =
       Label(cabinet, "", Plain(32, kDarkLeaf), {Stretch(24), Bottom(14, 76)});
   page.Add<ClearsTreasureChoice>();
 
+  AddTreasurePanel(scene, factory);
   factory.Warning_popUp = scene.Panel(PANEL_NAME::POP_UP__FACTORY_WARNING) =
       AddRefusal(scene, "깃털 도전", "icons/lock", "깃털 도전 조건");
 }

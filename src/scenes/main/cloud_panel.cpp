@@ -19,8 +19,12 @@ void BuildCloudPanel(MainScene& scene) {
 
   panel.saveBtn = TextButton(frame.body, kLeafButton, scene.Term("지금 백업"),
                              {Cell(0, 2, 24), Top(834, 150)}, BIND(panel, OnFBSaveBtnClick));
-  panel.loadBtn = TextButton(frame.body, kSunButton, scene.Term("백업 불러오기"),
-                             {Cell(1, 2, 24), Top(834, 150)}, BIND(panel, OnFBLoadBtnClick));
+  constexpr Place kLoadPlace{Cell(1, 2, 24), Top(834, 150)};
+  panel.loadBtn = TextButton(frame.body, kSunButton, scene.Term("백업 불러오기"), kLoadPlace,
+                             BIND(panel, OnFBLoadBtnClick));
+  panel.loadBtnNoData = TextButton(frame.body, kSunButton, scene.Term("백업 불러오기"), kLoadPlace,
+                                   BIND(panel, OnLoadBtnClickNoData));
+  panel.loadBtnNoData->node().SetActive(false);
   panel._alertPopUp = BuildAlert(scene.popupCanvas, "클라우드 백업");
 }
 
