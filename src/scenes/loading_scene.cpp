@@ -103,7 +103,7 @@ void BuildTitle(Node& root, scene1& intro) {
   intro.nameImage = Picture(canvas, "title/emblem", Centered(1050, 420));
   Node& name = intro.nameImage->node();
   Label(name, Term(root, "Featherfield"), Outlined(116, kSun).Unwrapped(),
-        {Center(900), Center(170, 0)});
+        {Center(700), Center(170, 0)});
   name.SetActive(false);
 
   intro.startButton = canvas.AddHiddenChild("Start", {Center(600), At(0.8f, 180)});
