@@ -12,6 +12,8 @@ constexpr Color kMutantLight{1, 0.75f, 1, 1};
 constexpr float kBodyHeight = 1040;
 constexpr float kStageHeight = 540;
 constexpr float kCardSeconds = 0.25f;  // The card has all but stopped growing by then.
+// Both open over the book too, and a little below the middle their title stays clear of its own.
+constexpr float kBelowBookTitle = 48;
 
 // Pops its node up from nothing, a little too far and back, once the card has opened.
 class Entrance : public Component {
@@ -63,6 +65,8 @@ Node& AddConfetti(Node& stage) {
 }
 
 DoveCard AddDoveCard(const Frame& dialog, Color light) {
+  dialog.card.place.y.startOffset += kBelowBookTitle;
+  dialog.card.place.y.endOffset += kBelowBookTitle;
   Node& stage = Plate(dialog.body, kPill, {Stretch(), Top(0, kStageHeight)}).node();
   Image& rays = Picture(stage, "effects/rays", Centered(kStageHeight, kStageHeight));
   rays.color = light;
