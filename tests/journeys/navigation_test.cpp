@@ -200,5 +200,38 @@ TEST_F(Navigation, TheSlideBlocksOnlyWhatItCoversAndAlwaysEnds) {
   }
 }
 
+class OnATallScreen : public Journey {
+ protected:
+  OnATallScreen() {
+    options.width = 540;
+    options.height = 1260;
+    PrepareReturningPlayer();
+  }
+};
+
+// The back arrow stands on the top edge of whichever sheet is open, a short one included.
+TEST_F(OnATallScreen, AShortSheetRisesFromTheTabBarWithItsArrow) {
+  EnterField();
+  const auto& panels = runtime().Instance<Panels>()->Panel_panels;
+  const Node& arrow = *panels[static_cast<int>(BACK_ARROW)];
+  struct Seen {
+    float height;
+    float arrowAboveMiddle;
+  };
+  const auto open = [&](const char* tab, PANEL_NAME name) {
+    Tap(tab);
+    Wait(0.3);
+    const Node& card = *panels[static_cast<int>(name)]->Find("Card");
+    return Seen{card.Size().y, arrow.WorldPosition().y - card.WorldPosition().y};
+  };
+  const Seen book = open("DogamActivePanel", DOGAM);
+  const Seen quests = open("QuestActivePanel", QUEST);
+  const Seen bookAgain = open("DogamActivePanel", DOGAM);
+
+  EXPECT_LT(quests.height, book.height * 0.8f);
+  EXPECT_NEAR(quests.arrowAboveMiddle / book.arrowAboveMiddle, quests.height / book.height, 0.01f);
+  EXPECT_FLOAT_EQ(bookAgain.arrowAboveMiddle, book.arrowAboveMiddle);
+}
+
 }  // namespace
 }  // namespace featherfield

@@ -134,6 +134,16 @@ TEST_F(FirstRun, TheFingerLeadsBackFromWhereverThePlayerStrays) {
   EXPECT_TRUE(hub().isPanel);
 }
 
+TEST_F(FirstRun, TheFingerLeadsOutOfTheQuestionToLeaveByStaying) {
+  PrepareDoves(1, 8);
+  EnterField();
+  DismissPopups();
+  Back();
+  WaitUntil([this] { return CanTap("ExitBtn"); }, 2);
+  FollowTheFingerTo(2);
+  EXPECT_TRUE(driver().IsRunning());
+}
+
 TEST_F(FirstRun, WaitsForTheAttendancePopup) {
   store().Write("ATTENDANCE_CHECK__IS_AUTO_CHECK", true);
   LoadMainScene();

@@ -132,6 +132,7 @@ void AddMergePage(MainScene& scene, Node& page) {
 
 void BuildSeason1Games(MainScene& scene) {
   const Frame panel = scene.AddPanel(PANEL_NAME::CONTENTS_SEASON1, "탭_놀이");
+  KeepShort(panel, *scene.Panel(PANEL_NAME::BACK_ARROW));  // The merge game has a short page.
   AddChallengePage(scene, AddPage(scene, panel, "깃털 보물"));
   AddMergePage(scene, AddPage(scene, panel, "합치기 게임"));
 }

@@ -61,7 +61,9 @@ Season2Game AddSeason2Game(MainScene& scene, Node& page, Place place, Season2Gam
 void BuildSeason2Games(MainScene& scene) {
   constexpr float kHeight = 500;
   constexpr float kGap = 24;
-  Node& page = scene.AddPanel(PANEL_NAME::CONTENTS_SEASON2, "탭_놀이").body;
+  const Frame panel = scene.AddPanel(PANEL_NAME::CONTENTS_SEASON2, "탭_놀이");
+  KeepShort(panel, *scene.Panel(PANEL_NAME::BACK_ARROW));
+  Node& page = panel.body;
   BuildWhackADove(scene, page, {Stretch(), Top(kGap, kHeight)});
   BuildTreasureDig(scene, page, {Stretch(), Top(kHeight + 2 * kGap, kHeight)});
 }

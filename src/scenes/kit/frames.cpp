@@ -3,13 +3,15 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/scene/camera.h"
 #include "shell/pop_up.h"
 
 namespace featherfield {
 namespace {
 
 constexpr float kTitleHeight = 112;
-constexpr float kBodyTop = 82;  // Below the title, which hangs half over the card's top edge.
+constexpr float kSheetTop = 298;  // Below the counters and the buttons under them.
+constexpr float kBodyTop = 82;    // Below the title, which hangs half over the card's top edge.
 constexpr Span kPriceColumn = Right(20, 250);
 constexpr Span kPriceHeight = Center(124);
 constexpr Lettering kPriceLettering = Outlined(35);
@@ -56,13 +58,40 @@ class CoveredPrice : public Component {
   bool wasCovered_ = false;
 };
 
+// Keeps the back arrow as far above the card's top edge as it is above a full sheet's.
+class ArrowOnCard : public Component {
+ public:
+  ArrowOnCard(const Node& card, Node& arrow)
+      : card_(card), arrow_(arrow), fullSheet_(arrow.place.y) {}
+
+ private:
+  void Update() override {
+    const Span top = card_.place.y;
+    const float lowered = top.startAnchor * node().Size().y + top.startOffset - kSheetTop;
+    arrow_.place.y = {fullSheet_.startAnchor, fullSheet_.startOffset + lowered,
+                      fullSheet_.endAnchor, fullSheet_.endOffset + lowered};
+  }
+  // Another sheet may already have taken the arrow over in this frame, but its own frames put
+  // the arrow right again.
+  void OnDisable() override { arrow_.place.y = fullSheet_; }
+
+  const Node& card_;
+  Node& arrow_;
+  const Span fullSheet_;
+};
+
 }  // namespace
 
 Frame Sheet(Node& canvas, std::string title) {
   // The food button rises this far over the tab bar.
   constexpr float kFoodButtonRise = 66;
-  return AddFrame(canvas, std::move(title), kSheet, {Stretch(2), Stretch(298, 0)},
+  return AddFrame(canvas, std::move(title), kSheet, {Stretch(2), Stretch(kSheetTop, 0)},
                   {Stretch(28), Stretch(kBodyTop, kTabBarHeight + kFoodButtonRise)});
+}
+
+void KeepShort(const Frame& sheet, Node& backArrow) {
+  sheet.card.place.y = Bottom(0, kShortestCanvas - kSheetTop);
+  sheet.node.Add<ArrowOnCard>(sheet.card, backArrow);
 }
 
 Frame Dialog(Node& canvas, std::string title, float bodyHeight) {

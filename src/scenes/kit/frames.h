@@ -21,6 +21,10 @@ struct Frame {
 
 // A panel that fills the screen between the counters and the tab bar.
 Frame Sheet(Node& canvas, std::string title);
+// For a sheet whose rows are few: on a screen taller than 9:16 it keeps its 9:16 height and rises
+// from the tab bar, so that it ends with its rows and not with a bare lower half. The back arrow
+// on its corner comes down with it.
+void KeepShort(const Frame& sheet, Node& backArrow);
 // A popup in the middle of the screen, with a body of that height and about 820 wide. It grows
 // when shown. Its cross, or a cream first button, is its way out, which the back key takes too.
 Frame Dialog(Node& canvas, std::string title, float bodyHeight);

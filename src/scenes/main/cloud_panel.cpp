@@ -6,6 +6,7 @@ namespace featherfield {
 
 void BuildCloudPanel(MainScene& scene) {
   const Frame frame = scene.AddPanel(PANEL_NAME::CLOUD_PANEL, "클라우드 백업");
+  KeepShort(frame, *scene.Panel(PANEL_NAME::BACK_ARROW));
   FireBasePanel& panel = frame.node.Add<FireBasePanel>();
 
   Node& card = Plate(frame.body, kCard, {Stretch(), Top(10, 600)}).node();

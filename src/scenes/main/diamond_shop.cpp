@@ -85,6 +85,7 @@ void BuildDiamondShop(MainScene& scene) {
   scene.hub.UA = shop;
 
   const Frame panel = scene.AddPanel(PANEL_NAME::DIA_MARKET, "다이아 상점");
+  KeepShort(panel, *scene.Panel(PANEL_NAME::BACK_ARROW));
   shop.shopPanel = panel.node;
   panel.node.Add<DiamondShopPanel>();
   ScrollList& list = List(panel.body, Whole());

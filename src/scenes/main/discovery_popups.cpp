@@ -9,8 +9,9 @@ namespace featherfield {
 namespace {
 
 constexpr Color kMutantLight{1, 0.75f, 1, 1};
-constexpr float kBodyHeight = 1040;
-constexpr float kStageHeight = 540;
+// Short enough for its title to clear the book's own, over which it also opens.
+constexpr float kBodyHeight = 944;
+constexpr float kStageHeight = 460;
 constexpr float kCardSeconds = 0.25f;  // The card has all but stopped growing by then.
 
 // Pops its node up from nothing, a little too far and back, once the card has opened.
@@ -43,7 +44,7 @@ class Burst : public Component {
       piece.Animate()
           .Wait(kCardSeconds)
           .FadeTo(1, 0.05f)
-          .MoveLocal(Vec2{350 * std::cos(angle), 226 * std::sin(angle)} * reach, 0.55f,
+          .MoveLocal(Vec2{350 * std::cos(angle), 192 * std::sin(angle)} * reach, 0.55f,
                      Ease::kOutCubic);
     }
   }
@@ -76,9 +77,9 @@ DoveCard AddDoveCard(const Frame& dialog, Color light) {
   Bob(dove.node(), -12, 1.4f);
 
   Node& body = dialog.body;
-  Text& name = Label(body, "", Plain(52).Unwrapped(), {Stretch(), Top(552, 80)});
-  Text& description = Label(body, "", Plain(34, kPlum), {Stretch(10), Top(632, 126)});
-  Node& plate = Plate(body, kCard, {Stretch(), Top(768, 126)}).node();
+  Text& name = Label(body, "", Plain(52).Unwrapped(), {Stretch(), Top(472, 80)});
+  Text& description = Label(body, "", Plain(34, kPlum), {Stretch(10), Top(552, 126)});
+  Node& plate = Plate(body, kCard, {Stretch(), Top(686, 110)}).node();
   Text& worth = Label(plate, "", Plain(34, kDarkLeaf), {Stretch(24), Stretch(12)});
   return {dialog.node, dialog.title, dove, name, description, worth, confetti};
 }

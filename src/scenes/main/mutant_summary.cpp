@@ -13,6 +13,18 @@ namespace {
 // Pure red needs a darker ground than the pill's plum.
 constexpr Color kNight{0.5f, 0.42f, 0.58f, 1};
 
+// Until its mutant is found, the tile shows the plain dove's shape, as the book does.
+class Silhouette : public Component {
+ public:
+  Silhouette(const Node& dove, Node& shape) : dove_(dove), shape_(shape) {}
+
+ private:
+  void Update() override { shape_.SetActive(!dove_.activeSelf()); }
+
+  const Node& dove_;
+  Node& shape_;
+};
+
 }  // namespace
 
 void BuildMutantSummary(MainScene& scene) {
@@ -30,7 +42,10 @@ void BuildMutantSummary(MainScene& scene) {
         PushButton(row, kShade, Whole(), BIND(scene.Get<MutantPopup>(), DogamSet, number));
     PlateOf(button).color = kNight;
     Node& tile = Plate(*button.face, kTile, {Left(12, 112), Center(112)}).node();
+    Image& shape = DovePortrait(tile, DovePicture(1), Whole(6));
+    shape.color = kBlack.WithAlpha(0.14f);
     Image& dove = DovePortrait(tile, "", Whole(6));
+    tile.Add<Silhouette>(dove.node(), shape.node());
     Label(*button.face, std::to_string(number), Plain(30, kSand), {Left(128, 76), Stretch()});
     Text& ability =
         Label(*button.face, "", Plain(34).Aligned(Align::kStart), {Stretch(212, 20), Stretch(8)});

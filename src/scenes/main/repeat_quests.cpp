@@ -57,6 +57,7 @@ void BuildPanel(MainScene& scene, RepeatQuestPanel& panel) {
       "icons/games",    "egg/stage_1",    DovePicture(2)};
 
   const Frame sheet = scene.AddPanel(PANEL_NAME::QUEST, "퀘스트");
+  KeepShort(sheet, *scene.Panel(PANEL_NAME::BACK_ARROW));
   Label(sheet.body, scene.Term("반복퀘스트_설명"), Plain(30, kPlum).Unwrapped(),
         {Stretch(10), Top(0, 52)});
   ScrollList& list = List(sheet.body, {Stretch(), Stretch(62, 0)});

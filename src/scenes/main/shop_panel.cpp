@@ -20,6 +20,7 @@ void AddSeasonLists(const MainScene& scene, Node& page, ShopPages::BySeason& lis
 void BuildShopPanel(MainScene& scene) {
   Item& item = scene.Add<Item>();
   const Frame panel = scene.AddPanel(PANEL_NAME::ITEM, "업그레이드");
+  KeepShort(panel, *scene.Panel(PANEL_NAME::BACK_ARROW));  // Its helpers tab holds a few rows.
   item.Basic_obj = panel.node;
 
   for (int tab = 0; tab < Item::kTabCount; ++tab) {

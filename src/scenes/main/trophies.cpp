@@ -11,6 +11,7 @@ void BuildTrophies(MainScene& scene) {
   trophy.mark = scene.TabOf(PANEL_NAME::TROPHY).mark;
 
   const Frame sheet = scene.AddPanel(PANEL_NAME::TROPHY, "트로피");
+  KeepShort(sheet, *scene.Panel(PANEL_NAME::BACK_ARROW));
   sheet.node.Add<TrophyPanel>();
 
   const struct {

@@ -29,7 +29,8 @@ void CollectButtons(const Node& node, std::vector<const Button*>& buttons) {
   for (const auto& child : node.children()) CollectButtons(*child, buttons);
 }
 
-// The button that does what the back key does. A popup that has to be answered ends on its answer.
+// The button that does what the back key does. Where the back key does nothing, the first button:
+// a dialog's gentler answer comes first, so the question whether to leave ends on staying.
 const Node* ClosingButton(const PopUp& popup) {
   std::vector<const Button*> buttons;
   CollectButtons(popup.node(), buttons);
@@ -37,7 +38,7 @@ const Node* ClosingButton(const PopUp& popup) {
     const std::string_view action = button->onClick.Name();
     if (!action.empty() && action == popup.onBack.Name()) return &button->node();
   }
-  return buttons.empty() ? nullptr : &buttons.back()->node();
+  return buttons.empty() ? nullptr : &buttons.front()->node();
 }
 
 }  // namespace
