@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/renderer.h"
 
@@ -12,6 +13,7 @@ class RasterStore;
 class SdlFonts;
 struct Raster;
 struct RenderTarget;
+struct SdlDraw;
 
 // Draws the SVG pictures below `resources`/art. Whatever is upright and at rest is copied pixel for
 // pixel from a raster of its own size.
@@ -42,17 +44,30 @@ class SdlRenderer final : public Renderer {
   // Both read what has been drawn so far. SavePng throws FatalError when it cannot write.
   Color PixelAt(int x, int y);
   void SavePng(const std::filesystem::path& file);
+  // Waits until what has been drawn is in the pixels, for a frame that is timed.
+  void Finish();
+
+  // For measuring what this class adds to SDL's own work. Between the two, every call to SDL is
+  // also kept, with the textures it names; ReplayRecording makes those calls again, and nothing
+  // else. The textures must still be there, so draw nothing between recording and replaying.
+  void StartRecording();
+  // Answers how many calls were kept.
+  std::size_t StopRecording();
+  void ReplayRecording();
 
  private:
   Rect WindowRect() const { return {{}, WindowSize()}; }
   // `source` is in the raster's pixels.
-  void Copy(const Raster& raster, Rect source, Rect destination);
+  void Copy(const Raster& raster, Color tint, Rect source, Rect destination);
+  void Record(SdlDraw draw);
 
   std::unique_ptr<RenderTarget> ownTarget_;
   RenderTarget& target_;
   std::unique_ptr<RasterStore> rasters_;
   Rect clip_;
   float canvasScale_ = 1;
+  bool isRecording_ = false;
+  std::vector<SdlDraw> recording_;
 };
 
 }  // namespace featherfield

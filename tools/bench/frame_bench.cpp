@@ -1,0 +1,68 @@
+// The busiest frame of the game, drawn, beside the same quads sent straight to SDL.
+
+#include <benchmark/benchmark.h>
+
+#include "busiest_scene.h"
+
+namespace featherfield {
+namespace {
+
+constexpr int kWarmUpFrames = 30;  // Every picture of the scene is rasterised by then.
+
+// The floor: the calls that the game's renderer made for one frame of the scene, made again without
+// the scene, the widgets, the text or the renderer's own work.
+void BareQuads(benchmark::State& state) {
+  BusiestScene scene;
+  if (!scene.fault().empty()) return state.SkipWithError(scene.fault().c_str());
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+    scene.Step();
+    scene.Draw();
+  }
+  scene.renderer().StartRecording();
+  scene.Draw();
+  const std::size_t calls = scene.renderer().StopRecording();
+
+  for (auto _ : state) {
+    scene.renderer().ReplayRecording();
+    scene.renderer().Finish();
+  }
+  state.counters["sdl_calls"] = static_cast<double>(calls);
+}
+BENCHMARK(BareQuads)->Name("Frame/BareQuads")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What the game does for each frame of that scene: its logic and commit, then drawing it.
+void Busiest(benchmark::State& state) {
+  BusiestScene scene;
+  if (!scene.fault().empty()) return state.SkipWithError(scene.fault().c_str());
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+    scene.Step();
+    scene.Draw();
+  }
+  for (auto _ : state) {
+    scene.Step();
+    scene.Draw();
+  }
+  state.counters["doves"] = scene.doves();
+}
+BENCHMARK(Busiest)->Name("Frame/Busiest")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Logic and commit alone, at several counts of doves on each field.
+void Step(benchmark::State& state) {
+  BusiestScene scene(static_cast<int>(state.range(0)));
+  if (!scene.fault().empty()) return state.SkipWithError(scene.fault().c_str());
+  for (auto _ : state) scene.Step();
+  state.SetComplexityN(scene.doves());
+  state.counters["doves"] = scene.doves();
+}
+BENCHMARK(Step)
+    ->Name("Step/Busiest")
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(BusiestScene::kTopCapacity)
+    ->Complexity(benchmark::oN)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace featherfield
