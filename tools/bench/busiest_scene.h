@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "backends/sdl/sdl_renderer.h"
@@ -7,6 +8,14 @@
 #include "support/temp_folder.h"
 
 namespace featherfield {
+
+// A panel, popup or screen, and how the player brings it up.
+using Open = void (*)(Runtime&);
+struct Opening {
+  const char* name;
+  Open open;
+  Open close = nullptr;  // Without one, the back arrow of the panels.
+};
 
 // A player past every tutorial with every dove found, season 2 open, the beaver hired and a day of
 // burning bought. Nothing is on either field yet.
@@ -31,11 +40,16 @@ class BusiestScene {
   void Step() { game().Step(1.0 / Driver::kFramesPerSecond); }
   // Draws the frame, and waits until it is in the pixels.
   void Draw();
+  // Back to the field as it was, from whatever that brought up.
+  void Close(const Opening& opening);
 
  private:
   TempFolder folder_;
   Driver driver_;
   std::string fault_;
 };
+
+// Every one that the main scene leads to.
+std::span<const Opening> Openings();
 
 }  // namespace featherfield

@@ -8,13 +8,7 @@
 
 #include "busiest_scene.h"
 #include "core/app/data_manager.h"
-#include "core/hub/prefs.h"
-#include "core/upward_calls.h"
-#include "minigames/dig/season2_treasure.h"
-#include "minigames/whack/whack_a_mole.h"
-#include "progression/backgrounds/collect_background_manager.h"
 #include "playtest/screen.h"
-#include "shell/panels.h"
 #include "support/temp_folder.h"
 
 namespace featherfield {
@@ -22,8 +16,6 @@ namespace {
 
 constexpr int kWarmUpFrames = 30;
 constexpr int kFramesShown = 60;  // A second: every opening tween is over.
-
-using Open = void (*)(Runtime&);
 
 // Each frame is its logic and its drawing; the first also the call that opens.
 double SlowestFrameMs(BusiestScene& scene, int frames, Open open = nullptr) {
@@ -48,67 +40,13 @@ void FirstOpen(benchmark::State& state, Open open) {
   }
 }
 
-Panels& PanelsOf(Runtime& game) { return *game.Instance<Panels>(); }
-
-template <PANEL_NAME kName>
-void Popup(Runtime& game) {
-  PanelsOf(game).Panel_ActivePanvel(kName);
-}
-
-struct Opening {
-  const char* name;
-  Open open;
-};
-
-// As the player reaches them: the tabs by their buttons, the rest as their owners show them.
-const Opening kOpenings[] = {
-    {"Upgrades", [](Runtime& game) { PanelsOf(game).ItemActivePanel(); }},
-    {"DoveShop", [](Runtime& game) { PanelsOf(game).DovebuyActivePanel(); }},
-    {"Book", [](Runtime& game) { PanelsOf(game).DogamActivePanel(); }},
-    {"Quests", [](Runtime& game) { PanelsOf(game).QuestActivePanel(); }},
-    {"Trophies", [](Runtime& game) { PanelsOf(game).TrophyActivePanel(); }},
-    {"Settings", [](Runtime& game) { PanelsOf(game).SettingActivePanel(); }},
-    {"Cloud", [](Runtime& game) { PanelsOf(game).CloudActivePanel(); }},
-    {"DiamondShop", [](Runtime& game) { PanelsOf(game).DiaMarketActivePanel(); }},
-    {"Games", [](Runtime& game) { PanelsOf(game).ContentsActivePanel(); }},
-    {"Burning", [](Runtime& game) { PanelsOf(game).BurningAcativePanel(); }},
-    {"MutantSummary", [](Runtime& game) { PanelsOf(game).MutantSummaryAcativePanel(); }},
-    {"NewDove", [](Runtime& game) { game.Instance<Prefs>()->book->DogamSet(MAX_DOVE_COUNT); }},
-    {"Collection",
-     [](Runtime& game) { game.Instance<CollectBackGroundManager>()->OpenCollection(); }},
-    {"Gift", Popup<PANEL_NAME::GIFT>},
-    {"Exit", Popup<PANEL_NAME::POP_UP__EXIT2>},
-    {"Advert", Popup<PANEL_NAME::POP_UP__AD>},
-    {"Review", Popup<PANEL_NAME::POP_UP__REVIEW>},
-    {"Promotion", Popup<PANEL_NAME::POP_UP__GLIMMOR>},
-    {"Cupid", Popup<PANEL_NAME::POP_UP__CUPID_CHECK>},
-    {"MergeGamePopup", Popup<PANEL_NAME::POP_UP__MINI_GAME>},
-    {"Factory", Popup<PANEL_NAME::POP_UP__FACTORY>},
-    {"Language", Popup<PANEL_NAME::POP_UP__LANGUAGE>},
-    {"FirstFreeDiamonds", Popup<PANEL_NAME::POP_UP__FIRST_FREE_DIA>},
-    {"Wandering", Popup<PANEL_NAME::POP_UP__MOVE_ON_OFF>},
-    {"Merging", Popup<PANEL_NAME::POP_UP__PLUS_ON_OFF>},
-    {"AutoGold", Popup<PANEL_NAME::POP_UP__AUTO_LAST_DOVE_TO_GOLD>},
-    {"FactoryWarning", Popup<PANEL_NAME::POP_UP__FACTORY_WARNING>},
-    {"Social", Popup<PANEL_NAME::POP_UP__FACE_BOOK>},
-    {"Attendance", Popup<PANEL_NAME::POP_UP__ATTENDANCE_CHECK>},
-    {"Season2Games", Popup<PANEL_NAME::POP_UP__SEASON2_MINI_GAME>},
-    {"BackgroundSelect", Popup<PANEL_NAME::POP_UP__BACKGROUND_SELECT>},
-    {"BackgroundBuy", Popup<PANEL_NAME::POP_UP__BACKGROUND_BUY>},
-    {"Mutant", Popup<PANEL_NAME::POP_UP__MUTANT>},
-    {"Dig", [](Runtime& game) { game.Instance<Season2Treasure>()->Basic_GameEnter(); }},
-    {"Whack", [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameEnter(); }},
-    {"MergeGame", [](Runtime& game) { game.Instance<DataManager>()->LoadScene(kMergeGameScene); }},
-    {"Challenge", [](Runtime& game) { game.Instance<DataManager>()->LoadScene(kChallengeScene); }},
-};
-
 bool CanTap(Runtime& game, std::string_view action) {
   return std::ranges::any_of(ButtonsOnScreen(game),
                              [&](const Screen::Spot& button) { return button.name == action; });
 }
 
-// From the start of the program through the logo, the intro and the title meadow, then into two full
-// fields as they come back from the save.
+// From the start of the program through the logo, the intro and the title meadow, then into two
+// full fields as they come back from the save.
 void Intro(benchmark::State& state) {
   constexpr int kMostFrames = 60 * Driver::kFramesPerSecond;
   for (auto _ : state) {
@@ -151,7 +89,7 @@ void Intro(benchmark::State& state) {
 BENCHMARK(Intro)->Name("Open/IntroAndField")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool kRegistered = [] {
-  for (const Opening& opening : kOpenings) {
+  for (const Opening& opening : Openings()) {
     benchmark::RegisterBenchmark((std::string("Open/") + opening.name).c_str(), FirstOpen,
                                  opening.open)
         ->Iterations(1)

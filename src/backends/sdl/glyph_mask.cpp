@@ -17,7 +17,8 @@ struct InkBounds {
 InkBounds FindInk(const GlyphMask& mask) {
   InkBounds ink{mask.width, mask.height, 0, 0};
   for (int y = 0; y < mask.height; ++y) {
-    const std::uint8_t* const row = mask.coverage.data() + static_cast<std::ptrdiff_t>(y) * mask.width;
+    const std::uint8_t* const row =
+        mask.coverage.data() + static_cast<std::ptrdiff_t>(y) * mask.width;
     const std::uint8_t* const first = std::find_if(row, row + mask.width, [](auto c) { return c; });
     if (first == row + mask.width) continue;
     const std::uint8_t* last = row + mask.width - 1;
@@ -37,7 +38,8 @@ int BlockCoverage(const GlyphMask& large, int left, int top) {
   int sum = 0;
   if (left >= 0 && top >= 0 && left + kOversampling <= large.width &&
       top + kOversampling <= large.height) {
-    const std::uint8_t* row = large.coverage.data() + static_cast<std::ptrdiff_t>(top) * large.width;
+    const std::uint8_t* row =
+        large.coverage.data() + static_cast<std::ptrdiff_t>(top) * large.width;
     for (int y = 0; y < kOversampling; ++y, row += large.width) {
       for (int x = left; x < left + kOversampling; ++x) sum += row[x];
     }
@@ -49,8 +51,8 @@ int BlockCoverage(const GlyphMask& large, int left, int top) {
   return sum / (kOversampling * kOversampling);
 }
 
-// Where the nearest half-covered pixel of each row lies from each pixel boundary, looked up in O(1):
-// an outline asks it of every column of every row, out to several pixels.
+// Where the nearest half-covered pixel of each row lies from each pixel boundary, looked up in
+// O(1): an outline asks it of every column of every row, out to several pixels.
 class InkNearby {
  public:
   explicit InkNearby(const GlyphMask& large)
@@ -108,7 +110,8 @@ float DistanceToInk(const std::vector<int>& gaps, int y, int reach) {
 GlyphMask Spread(const GlyphMask& mask, int dx, int dy, float amount) {
   constexpr int kRim = 2;  // Reaches a neighbour of a pixel just outside.
   const int paddedWidth = mask.width + 2 * kRim;
-  std::vector<std::uint8_t> padded(static_cast<std::size_t>(paddedWidth) * (mask.height + 2 * kRim));
+  std::vector<std::uint8_t> padded(static_cast<std::size_t>(paddedWidth) *
+                                   (mask.height + 2 * kRim));
   for (int y = 0; y < mask.height; ++y) {
     std::copy_n(mask.coverage.begin() + static_cast<std::ptrdiff_t>(y) * mask.width, mask.width,
                 padded.begin() + static_cast<std::ptrdiff_t>(y + kRim) * paddedWidth + kRim);
@@ -133,7 +136,8 @@ GlyphMask Spread(const GlyphMask& mask, int dx, int dy, float amount) {
         spread.coverage.data() + static_cast<std::ptrdiff_t>(y + dy) * spread.width + dx;
     for (int x = -dx; x < mask.width + dx; ++x) {
       const int covered = own[x];
-      const int densest = std::max({covered, static_cast<int>(before[x]), static_cast<int>(after[x])});
+      const int densest =
+          std::max({covered, static_cast<int>(before[x]), static_cast<int>(after[x])});
       out[x] = static_cast<std::uint8_t>(covered + gains[densest - covered]);
     }
   }

@@ -203,8 +203,7 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
 
   const Rect destination = Rect::Around(quad.center, quad.size);
   if (quad.degrees == 0) {
-    Copy(raster, tint, source,
-         whole.max == wholeSize ? SnapKeepingSize(destination) : destination);
+    Copy(raster, tint, source, whole.max == wholeSize ? SnapKeepingSize(destination) : destination);
     return;
   }
   SdlDraw draw = Tint(raster, tint);
