@@ -96,7 +96,8 @@ void PrepareLateGame(SaveStore& store) {
   store.Set(kBurningSeconds, kAllDay);
 }
 
-BusiestScene::BusiestScene(int dovesOnEachField) : driver_({.dataFolder = folder_.Path()}) {
+BusiestScene::BusiestScene(int dovesOnEachField)
+    : driver_({.dataFolder = folder_.Path(), .asInWindow = true}) {
   PrepareLateGame(driver_.store());
   driver_.Start();
   driver_.Frame();

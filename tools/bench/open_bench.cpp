@@ -14,7 +14,7 @@
 namespace featherfield {
 namespace {
 
-constexpr int kWarmUpFrames = 30;
+constexpr int kWarmUpFrames = 3 * Driver::kFramesPerSecond;  // The player looks before tapping.
 constexpr int kFramesShown = 60;  // A second: every opening tween is over.
 
 // Each frame is its logic and its drawing; the first also the call that opens.
@@ -51,7 +51,7 @@ void Intro(benchmark::State& state) {
   constexpr int kMostFrames = 60 * Driver::kFramesPerSecond;
   for (auto _ : state) {
     const TempFolder folder;
-    Driver driver({.dataFolder = folder.Path()});
+    Driver driver({.dataFolder = folder.Path(), .asInWindow = true});
     PrepareLateGame(driver.store());
     for (const int number : {MAX_DOVE_COUNT - 1, kFirstSeason2Dove}) {
       driver.store().Set(kDovesOnField(number), BusiestScene::kTopCapacity);

@@ -127,11 +127,12 @@ std::unique_ptr<RenderTarget> NewMemoryTarget(PixelSize size) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, int width,
-                         int height)
+                         int height, bool asInWindow)
     : ownTarget_(NewMemoryTarget({width, height})),
       target_(*ownTarget_),
-      rasters_(std::make_unique<RasterStore>(*target_.renderer, resources / "art", fonts,
-                                             TextureCache::Sizing::kExact)) {}
+      rasters_(std::make_unique<RasterStore>(
+          *target_.renderer, resources / "art", fonts,
+          asInWindow ? TextureCache::Sizing::kOnceSettled : TextureCache::Sizing::kExact)) {}
 
 SdlRenderer::SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts,
                          RenderTarget& window)
@@ -162,7 +163,7 @@ void SdlRenderer::BeginFrame(Color background, float canvasScale) {
 void SdlRenderer::SetClip(const Rect& clip) {
   clip_ = SnapEdges(clip).Intersection(WindowRect());
   // Every draw checks clip_ first, so an empty clip need not reach SDL.
-  if (clip_.Empty()) return;
+  if (clip_.Empty() || isPreparing_) return;
   const SDL_Rect pixels = ToPixels(clip_);
   SDL_RenderSetClipRect(target_.renderer.get(), &pixels);
   if (isRecording_) Record({.kind = SdlDraw::Kind::kClip, .from = pixels});
@@ -170,7 +171,7 @@ void SdlRenderer::SetClip(const Rect& clip) {
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
   const Rect visible = SnapEdges(rect).Intersection(clip_);
-  if (visible.Empty() || color.a <= 0) return;
+  if (visible.Empty() || color.a <= 0 || isPreparing_) return;
   const SDL_Rect pixels = ToPixels(visible);
   const SDL_Color bytes = ToBytes(color);
   SetDrawColor(target_.renderer.get(), bytes);
@@ -182,7 +183,8 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
                               const Rect& wanted) {
   const Rect bounds = Transform::Of(quad.center, Uniform(1), quad.degrees).Bounds(quad.size);
   const Vec2 size = Snap(quad.size);
-  if (!(size.x > 0 && size.y > 0) || wanted.Empty() || tint.a <= 0 || !bounds.Overlaps(clip_))
+  if (!(size.x > 0 && size.y > 0) || wanted.Empty() || tint.a <= 0 || !bounds.Overlaps(clip_) ||
+      IsOutOfTime())
     return;
 
   // A thumbnail shows a narrow band of a tall picture, and the rest is not worth rasterising.
@@ -193,6 +195,7 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
   }
   const Vec2 wholeSize = Snap(Over(quad.size, part.Size()));
   const Raster& raster = rasters_->OfPicture(picture, wholeSize, variant);
+  if (isPreparing_) return;
 
   const Rect whole{{}, SizeOf(raster)};
   const Vec2 start{quad.mirrorX ? 1 - part.max.x : part.min.x,
@@ -223,13 +226,14 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
 void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float border, float scale,
                              Color tint) {
   const Rect box = SnapKeepingSize(rect);
-  if (!box.Overlaps(clip_) || tint.a <= 0 || scale <= 0) return;
+  if (!box.Overlaps(clip_) || tint.a <= 0 || scale <= 0 || IsOutOfTime()) return;
   const float room = std::min(box.Size().x, box.Size().y) / 2;
   if (border * scale > room) scale = room / border;
 
   const Vec2 wanted = Snap(PictureSize(picture) * scale);
   if (!(wanted.x > 0 && wanted.y > 0)) return;
   const Raster& raster = rasters_->OfPicture(picture, wanted, {.sliced = true});
+  if (isPreparing_) return;
   const SdlDraw draw = Tint(raster, tint);
 
   // The rim is rounded up so that no part of a curve is stretched, but leaves a middle to stretch.
@@ -266,8 +270,9 @@ void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float b
 void SdlRenderer::DrawSector(std::string_view picture, const Rect& rect, float turns, Color tint) {
   if (turns >= 1) return DrawPicture(picture, {rect.Center(), rect.Size()}, tint, kUnitRect);
   const Rect box = SnapKeepingSize(rect);
-  if (!(turns > 0) || !box.Overlaps(clip_)) return;
+  if (!(turns > 0) || !box.Overlaps(clip_) || IsOutOfTime()) return;
   const Raster& raster = rasters_->OfPicture(picture, box.Size());
+  if (isPreparing_) return;
   SdlDraw draw = Tint(raster, tint);
 
   std::vector<SDL_Vertex> triangles;
@@ -297,13 +302,13 @@ void SdlRenderer::DrawSector(std::string_view picture, const Rect& rect, float t
 
 void SdlRenderer::DrawGlyph(const Glyph& glyph, Vec2 pen, Color color) {
   const Rect reach = Rect::Around(pen, Uniform(3 * (glyph.size + glyph.outline)));
-  if (!(glyph.size >= 1) || color.a <= 0 || !reach.Overlaps(clip_)) return;
+  if (!(glyph.size >= 1) || color.a <= 0 || !reach.Overlaps(clip_) || IsOutOfTime()) return;
 
   const float fineX = Snap(pen.x * kOversampling) / kOversampling;
   const Vec2 wholePen{std::floor(fineX), Snap(pen.y)};
   const Raster& raster =
       rasters_->OfGlyph(glyph, static_cast<int>((fineX - wholePen.x) * kOversampling));
-  if (!raster.texture) return;
+  if (!raster.texture || isPreparing_) return;
 
   const float scale =
       std::round(glyph.size * kOversampling) / static_cast<float>(raster.size.height);
@@ -348,6 +353,28 @@ void SdlRenderer::SavePng(const std::filesystem::path& file) {
 }  // namespace featherfield
 
 namespace featherfield {
+
+void SdlRenderer::BeginPreparing(double seconds) {
+  isPreparing_ = true;
+  wasOutOfTime_ = false;
+  deadline_ = std::chrono::steady_clock::now() +
+              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                  std::chrono::duration<double>(seconds));
+  clipBeforePreparing_ = clip_;
+}
+
+bool SdlRenderer::EndPreparing() {
+  isPreparing_ = false;
+  clip_ = clipBeforePreparing_;
+  return !wasOutOfTime_;
+}
+
+bool SdlRenderer::IsOutOfTime() {
+  if (isPreparing_ && !wasOutOfTime_ && std::chrono::steady_clock::now() >= deadline_) {
+    wasOutOfTime_ = true;
+  }
+  return isPreparing_ && wasOutOfTime_;
+}
 
 void SdlRenderer::Finish() { SDL_RenderFlush(target_.renderer.get()); }
 

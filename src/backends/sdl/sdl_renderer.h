@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -19,8 +20,11 @@ struct SdlDraw;
 // pixel from a raster of its own size.
 class SdlRenderer final : public Renderer {
  public:
-  // Draws into memory and needs no display. Every frame is exact, whatever came before it.
-  SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, int width, int height);
+  // Draws into memory and needs no display. Every frame is exact, whatever came before it, unless
+  // `asInWindow`: then pictures are rasterised as in a window, where another size stands in for
+  // one that is still changing.
+  SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, int width, int height,
+              bool asInWindow = false);
   // Draws into a window's target, which must outlive the renderer.
   SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, RenderTarget& window);
   ~SdlRenderer() override;
@@ -41,6 +45,9 @@ class SdlRenderer final : public Renderer {
 
   void Capture(std::string_view picture, const Rect& area) override;
 
+  void BeginPreparing(double seconds) override;
+  bool EndPreparing() override;
+
   // Both read what has been drawn so far. SavePng throws FatalError when it cannot write.
   Color PixelAt(int x, int y);
   void SavePng(const std::filesystem::path& file);
@@ -60,12 +67,18 @@ class SdlRenderer final : public Renderer {
   // `source` is in the raster's pixels.
   void Copy(const Raster& raster, Color tint, Rect source, Rect destination);
   void Record(SdlDraw draw);
+  // While preparing, whether the time is up, so that nothing more is rasterised.
+  bool IsOutOfTime();
 
   std::unique_ptr<RenderTarget> ownTarget_;
   RenderTarget& target_;
   std::unique_ptr<RasterStore> rasters_;
   Rect clip_;
   float canvasScale_ = 1;
+  bool isPreparing_ = false;
+  bool wasOutOfTime_ = false;
+  std::chrono::steady_clock::time_point deadline_;
+  Rect clipBeforePreparing_;
   bool isRecording_ = false;
   std::vector<SdlDraw> recording_;
 };
