@@ -1,5 +1,7 @@
 #include "busiest_scene.h"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "core/app/data_manager.h"
@@ -151,6 +153,21 @@ void BusiestScene::Close(const Opening& opening) {
     if (hub && hub->Basic_updatePhase == UPDATE_PHASE::UPDATE) return;
   }
   throw std::runtime_error(std::string("no way back to the field from ") + opening.name);
+}
+
+std::pair<double, int> BusiestScene::WarmUp() {
+  constexpr int kLeast = 30;  // The field's own pictures have settled by then.
+  constexpr int kMost = 60 * Driver::kFramesPerSecond;
+  double slowest = 0;
+  int frames = 0;
+  for (; frames < kLeast || (game().IsPreparing() && frames < kMost); ++frames) {
+    const auto start = std::chrono::steady_clock::now();
+    Step();
+    Draw();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    slowest = std::max(slowest, took.count());
+  }
+  return {slowest, frames};
 }
 
 void BusiestScene::Draw() {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 
 #include "backends/sdl/sdl_renderer.h"
 #include "playtest/driver.h"
@@ -40,6 +41,9 @@ class BusiestScene {
   void Step() { game().Step(1.0 / Driver::kFramesPerSecond); }
   // Draws the frame, and waits until it is in the pixels.
   void Draw();
+  // Plays and draws the first frames, until what is hidden has been got ready as well. Answers the
+  // slowest of them, in milliseconds, and how many there were.
+  std::pair<double, int> WarmUp();
   // Back to the field as it was, from whatever that brought up.
   void Close(const Opening& opening);
 

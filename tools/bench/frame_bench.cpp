@@ -7,17 +7,12 @@
 namespace featherfield {
 namespace {
 
-constexpr int kWarmUpFrames = 30;  // Every picture of the scene is rasterised by then.
-
 // The floor: the calls that the game's renderer made for one frame of the scene, made again without
 // the scene, the widgets, the text or the renderer's own work.
 void BareQuads(benchmark::State& state) {
   BusiestScene scene;
   if (!scene.fault().empty()) return state.SkipWithError(scene.fault().c_str());
-  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-    scene.Step();
-    scene.Draw();
-  }
+  scene.WarmUp();
   scene.renderer().StartRecording();
   scene.Draw();
   const std::size_t calls = scene.renderer().StopRecording();
@@ -34,10 +29,7 @@ BENCHMARK(BareQuads)->Name("Frame/BareQuads")->UseRealTime()->Unit(benchmark::kM
 void Busiest(benchmark::State& state) {
   BusiestScene scene;
   if (!scene.fault().empty()) return state.SkipWithError(scene.fault().c_str());
-  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-    scene.Step();
-    scene.Draw();
-  }
+  scene.WarmUp();
   for (auto _ : state) {
     scene.Step();
     scene.Draw();

@@ -85,6 +85,7 @@ int MemoryRun() {
     std::fprintf(stderr, "The busiest scene is not ready: %s\n", scene.fault().c_str());
     return 1;
   }
+  scene.WarmUp();
   Report("field");
   for (const Opening& opening : Openings()) {
     opening.open(scene.game());

@@ -14,7 +14,6 @@
 namespace featherfield {
 namespace {
 
-constexpr int kWarmUpFrames = 3 * Driver::kFramesPerSecond;  // The player looks before tapping.
 constexpr int kFramesShown = 60;  // A second: every opening tween is over.
 
 // Each frame is its logic and its drawing; the first also the call that opens.
@@ -35,7 +34,9 @@ void FirstOpen(benchmark::State& state, Open open) {
   for (auto _ : state) {
     BusiestScene scene;
     if (!scene.fault().empty()) return state.SkipWithError(scene.fault().c_str());
-    state.counters["field_ms"] = SlowestFrameMs(scene, kWarmUpFrames);
+    const auto [slowest, frames] = scene.WarmUp();
+    state.counters["field_ms"] = slowest;
+    state.counters["ready_s"] = static_cast<double>(frames) / Driver::kFramesPerSecond;
     state.counters["open_ms"] = SlowestFrameMs(scene, kFramesShown, open);
   }
 }

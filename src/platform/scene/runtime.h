@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -81,6 +82,9 @@ class Runtime {
   // Gets what drawing that node and all in it needs ready, a few milliseconds in each drawn frame,
   // so that its first frame when shown need not rasterise it all at once. It may be hidden.
   void PrepareWhileIdle(Node& node) { toPrepare_.emplace_back(node); }
+  bool IsPreparing() const {
+    return std::ranges::any_of(toPrepare_, [](const Handle<Node>& node) { return bool(node); });
+  }
 
   // The run's one T, made on first use: what would otherwise be a static.
   template <typename T>
