@@ -7,21 +7,31 @@
 namespace featherfield {
 namespace {
 
-// The floor: the calls that the game's renderer made for one frame of the scene, made again without
-// the scene, the widgets, the text or the renderer's own work.
+// The floor: the calls that the game's renderer made for a frame of the scene, made again without
+// the scene, the widgets, the text or the renderer's own work. The scene moves on a frame now and
+// then, out of the timing, so that the frames are those that Frame/Busiest draws.
 void BareQuads(benchmark::State& state) {
+  constexpr int kReplaysOfEachFrame = 4;
   BusiestScene scene;
   if (!scene.fault().empty()) return state.SkipWithError(scene.fault().c_str());
   scene.WarmUp();
-  scene.renderer().StartRecording();
-  scene.Draw();
-  const std::size_t calls = scene.renderer().StopRecording();
-
+  std::size_t calls = 0;
+  std::size_t frames = 0;
+  int replays = 0;
   for (auto _ : state) {
+    if (replays++ % kReplaysOfEachFrame == 0) {
+      state.PauseTiming();
+      scene.Step();
+      scene.renderer().StartRecording();
+      scene.Draw();
+      calls += scene.renderer().StopRecording();
+      ++frames;
+      state.ResumeTiming();
+    }
     scene.renderer().ReplayRecording();
     scene.renderer().Finish();
   }
-  state.counters["sdl_calls"] = static_cast<double>(calls);
+  state.counters["sdl_calls"] = frames ? static_cast<double>(calls) / frames : 0;
 }
 BENCHMARK(BareQuads)->Name("Frame/BareQuads")->UseRealTime()->Unit(benchmark::kMillisecond);
 
