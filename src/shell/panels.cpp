@@ -75,6 +75,11 @@ void Panels::Start() {
   for (std::size_t i = 0; i < BtnArr.size(); ++i) {
     if (BtnArr[i]) btnColor[i] = BtnArr[i]->color;
   }
+  // They are built hidden, and a panel's first frame would otherwise rasterise all that is in it.
+  // The tabs come first, in their order.
+  for (const Handle<Node>& panel : Panel_panels) {
+    if (panel) runtime().PrepareWhileIdle(*panel);
+  }
   bus().Basic_SetEvent<PANELS___PANEL__ACTIVE_PANEL>(
       *this, [this](PANEL_NAME name) { Panel_ActivePanvel(name); });
   bus().Basic_SetEvent<PANELS___PANEL__DEACTIVE_PANEL>(

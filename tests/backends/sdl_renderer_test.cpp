@@ -56,6 +56,20 @@ TEST_F(SdlRendererTest, EachNarrowBandOfAPictureShowsItsOwnRows) {
   EXPECT_EQ(RowAt(12, 0, 8), "rrrrrrrr");
 }
 
+TEST_F(SdlRendererTest, PreparingShowsNothingAndStopsWhenTheTimeIsUp) {
+  renderer_.BeginPreparing(60);
+  renderer_.DrawPicture("halves", {{10, 10}, {20, 20}}, kWhite, kUnitRect);
+  renderer_.FillRect({{0, 0}, {20, 20}}, kWhite);
+  EXPECT_TRUE(renderer_.EndPreparing());
+  EXPECT_EQ(RowAt(10, 0, 20), "....................");
+  renderer_.DrawPicture("halves", {{10, 10}, {20, 20}}, kWhite, kUnitRect);
+  EXPECT_EQ(RowAt(10, 0, 20), "rrrrrrrrrrbbbbbbbbbb");
+
+  renderer_.BeginPreparing(0);
+  renderer_.DrawPicture("disc", {{50, 50}, {20, 20}}, kWhite, kUnitRect);
+  EXPECT_FALSE(renderer_.EndPreparing());
+}
+
 TEST_F(SdlRendererTest, PicturesAreCrispWhenStretchedMirroredCutOrBetweenPixels) {
   struct Case {
     Quad quad;

@@ -38,6 +38,30 @@ TEST_F(TextureCacheTest, ATweenRasterisesRarelyNeverBlursAndEndsExact) {
   EXPECT_EQ(Draw(1, 33), 33);
 }
 
+TEST_F(TextureCacheTest, SizesThatSettleTogetherAreRasterisedOverSeveralFrames) {
+  constexpr int kShapes = 40;
+  constexpr int kSide = 100;
+  constexpr int kSettled = 90;
+  cache_.BeginFrame(kBudget);
+  for (int shape = 0; shape < kShapes; ++shape) Draw(shape, kSide);
+  for (int frame = 0; frame < TextureCache::kFramesToSettle - 1; ++frame) {
+    cache_.BeginFrame(kBudget);
+    for (int shape = 0; shape < kShapes; ++shape) EXPECT_EQ(Draw(shape, kSettled), kSide);
+  }
+
+  rasterised_ = 0;
+  int frames = 0;
+  for (; rasterised_ < kShapes; ++frames) {
+    const int before = rasterised_;
+    cache_.BeginFrame(kBudget);
+    for (int shape = 0; shape < kShapes; ++shape) EXPECT_GE(Draw(shape, kSettled), kSettled);
+    EXPECT_LE((rasterised_ - before) * kSettled * kSettled, TextureCache::kSettledPixelsPerFrame);
+  }
+  EXPECT_GT(frames, 1);
+  cache_.BeginFrame(kBudget);
+  for (int shape = 0; shape < kShapes; ++shape) EXPECT_EQ(Draw(shape, kSettled), kSettled);
+}
+
 TEST_F(TextureCacheTest, StaysInItsBudgetButKeepsWhatIsOnScreen) {
   for (int frame = 1; frame <= 200; ++frame) {
     cache_.BeginFrame(kBudget);

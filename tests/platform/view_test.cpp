@@ -158,5 +158,32 @@ TEST_F(ViewTest, ACaptureIsTheCanvasAsItIsNow) {
   EXPECT_EQ(renderer.captures["photo"].area, (Rect{{730, 0}, {1270, 960}}));
 }
 
+TEST_F(ViewTest, AHiddenPanelIsPreparedInTheFramesBeforeItIsShown) {
+  AddImage(canvas, "field");
+  Node& panel = canvas.AddHiddenChild("Panel", Centered(300, 300));
+  panel.Add<Image>("frame", Image::Fit::kSliced);
+  AddImage(panel, "icon");
+  AddImage(panel.AddHiddenChild("Page"), "page");
+  AddImage(canvas.AddHiddenChild("Other"), "other");
+  runtime().PrepareWhileIdle(panel);
+
+  renderer.runsOutOfTime = true;
+  EXPECT_THAT(Draw(), ElementsAre("field"));
+  EXPECT_THAT(renderer.prepared, ElementsAre("frame", "icon")) << "what it hides stays hidden";
+  renderer.runsOutOfTime = false;
+  Draw();
+  EXPECT_THAT(renderer.prepared, ElementsAre("frame", "icon")) << "unfinished, so again";
+  Draw();
+  EXPECT_THAT(renderer.prepared, ElementsAre()) << "done";
+
+  Node& gone = canvas.AddHiddenChild("Gone");
+  AddImage(gone, "gone");
+  runtime().PrepareWhileIdle(gone);
+  gone.Destroy();
+  Frame();
+  Draw();
+  EXPECT_THAT(renderer.prepared, ElementsAre());
+}
+
 }  // namespace
 }  // namespace featherfield

@@ -15,6 +15,10 @@ namespace featherfield {
 // Draws nothing and remembers the latest frame. Every picture is 120 by 60.
 class FakeRenderer final : public Renderer {
  public:
+  // What the latest frame prepared, and whether the time for it runs out.
+  std::vector<std::string> prepared;
+  bool runsOutOfTime = false;
+
   struct Drawn {
     std::string picture;  // Empty for a plain rectangle.
     Quad quad;
@@ -41,12 +45,17 @@ class FakeRenderer final : public Renderer {
   Vec2 PictureSize(std::string_view) override { return {120, 60}; }
   void BeginFrame(Color, float) override {
     drawn.clear();
+    prepared.clear();
     clip_ = {{}, window};
   }
   void SetClip(const Rect& clip) override { clip_ = clip; }
   void FillRect(const Rect& rect, Color color) override { DrawSliced("", rect, 0, 1, color); }
   void DrawPicture(std::string_view picture, const Quad& quad, Color tint,
                    const Rect& part) override {
+    if (preparing_) {
+      prepared.emplace_back(picture);
+      return;
+    }
     drawn.push_back({std::string(picture), quad, tint, clip_, part});
   }
   void DrawSliced(std::string_view picture, const Rect& rect, float, float, Color tint) override {
@@ -59,9 +68,15 @@ class FakeRenderer final : public Renderer {
   void Capture(std::string_view picture, const Rect& area) override {
     captures[std::string(picture)] = {area, Pictures()};
   }
+  void BeginPreparing(double) override { preparing_ = true; }
+  bool EndPreparing() override {
+    preparing_ = false;
+    return !runsOutOfTime;
+  }
 
  private:
   Rect clip_;
+  bool preparing_ = false;
 };
 
 class FakeFonts final : public Fonts {

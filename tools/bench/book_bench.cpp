@@ -48,7 +48,7 @@ void Browse(benchmark::State& state, void (*open)(Runtime&), void (*behind)(Runt
   constexpr float kBriskFlick = 0.5f;  // 80 canvas pixels in each frame.
   for (auto _ : state) {
     const TempFolder folder;
-    Driver driver({.dataFolder = folder.Path()});
+    Driver driver({.dataFolder = folder.Path(), .asInWindow = true});
     EnterWithEverythingFound(driver);
     if (behind) {
       behind(driver.runtime());

@@ -42,7 +42,8 @@ class Driver::Save final : public SaveFile {
 // What a restart of the game makes anew.
 struct Driver::Run {
   explicit Run(Driver& driver)
-      : renderer(driver.resources_.Folder(), fonts, driver.options_.width, driver.options_.height),
+      : renderer(driver.resources_.Folder(), fonts, driver.options_.width, driver.options_.height,
+                 driver.options_.asInWindow),
         settings(LoadSettings(driver.resources_, driver.folder_.Path())),
         placeholderAdverts(settings),
         localServices(settings, driver.device_.Identity()),

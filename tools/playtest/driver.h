@@ -28,6 +28,8 @@ struct DriverOptions {
   int height = 960;
   std::uint64_t seed = 1;
   bool isDevelopmentBuild = false;
+  // Rasterises as the game's window does, for measuring its frames; the frames are then not exact.
+  bool asInWindow = false;
   std::optional<std::chrono::local_seconds> wallClock;  // Without one, the real time.
   std::vector<SceneDefinition> scenes = GameScenes();
   // Where cloud.db is, for two devices that share one. Without it, in the data folder.

@@ -17,6 +17,9 @@ constexpr int kMeasuringSize = 1000;
 // This fraction of the font size is added all round.
 constexpr float kRoundedThickening = 0.012f;
 
+// About a screenful of new text at its largest.
+constexpr std::size_t kMostRenderedBytes = std::size_t{4} << 20;
+
 // Other languages meet these scripts only in the language menu.
 Typeface RegionalFace(Language language) {
   switch (language) {
@@ -100,9 +103,22 @@ std::optional<float> SdlFonts::Advance(char32_t character, Language language) {
 GlyphMask SdlFonts::Render(char32_t character, Language language, int pixels) {
   Face* const face = FaceWith(character, language);
   if (!face) return {};
-  const bool isRounded = face == faces_[static_cast<std::size_t>(Typeface::kRounded)].get();
-  return Thicken(face->Render(character, pixels),
-                 isRounded ? kRoundedThickening * static_cast<float>(pixels) : 0);
+  const auto typeface = static_cast<std::uint64_t>(
+      std::ranges::find_if(faces_, [face](const auto& open) { return open.get() == face; }) -
+      faces_.begin());
+  const std::uint64_t key =
+      typeface << 56 | std::uint64_t{character} << 24 | static_cast<std::uint32_t>(pixels);
+  if (const auto found = rendered_.find(key); found != rendered_.end()) return found->second;
+
+  const bool isRounded = typeface == static_cast<std::uint64_t>(Typeface::kRounded);
+  GlyphMask mask = Thicken(face->Render(character, pixels),
+                           isRounded ? kRoundedThickening * static_cast<float>(pixels) : 0);
+  if (renderedBytes_ + mask.coverage.size() > kMostRenderedBytes) {
+    rendered_.clear();
+    renderedBytes_ = 0;
+  }
+  renderedBytes_ += mask.coverage.size();
+  return rendered_.emplace(key, std::move(mask)).first->second;
 }
 
 SdlFonts::Face* SdlFonts::FaceWith(char32_t character, Language language) {

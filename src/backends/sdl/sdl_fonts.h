@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "backends/sdl/font_files.h"
 #include "backends/sdl/glyph_mask.h"
@@ -29,6 +31,10 @@ class SdlFonts final : public Fonts {
   Face* FaceWith(char32_t character, Language language);
 
   std::array<std::unique_ptr<Face>, kTypefaceCount> faces_;
+  // A glyph is reduced once for each place between pixels and each outline that it is shown with,
+  // all from the same rendering, so the latest renderings are kept.
+  std::unordered_map<std::uint64_t, GlyphMask> rendered_;
+  std::size_t renderedBytes_ = 0;
 };
 
 }  // namespace featherfield

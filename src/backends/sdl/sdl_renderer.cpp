@@ -12,6 +12,20 @@
 #include "backends/sdl/sdl_support.h"
 
 namespace featherfield {
+
+// One call to SDL, with the state it depends on.
+struct SdlDraw {
+  enum class Kind { kClear, kClip, kFill, kCopy, kRotatedCopy, kTriangles };
+  Kind kind = Kind::kCopy;
+  SDL_Texture* texture = nullptr;
+  SDL_Color color{};  // Of the clear or the fill, or the texture's tint.
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_Rect from{};  // The clip, the filled rectangle, or the part of the texture.
+  SDL_FRect to{};
+  double degrees = 0;
+  std::vector<SDL_Vertex> triangles;
+};
+
 namespace {
 
 // Halves round up even after a little float error, so a size of 50.5 does not flicker.
@@ -58,17 +72,24 @@ SDL_Color ToBytes(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-void Tint(const Raster& raster, Color tint) {
-  const SDL_Color bytes = ToBytes(tint);
-  SDL_Texture* const texture = raster.texture.get();
-  SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
-  SDL_SetTextureAlphaMod(texture, bytes.a);
-  SDL_SetTextureBlendMode(
-      texture, raster.opaque && bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+void SetTint(const SdlDraw& draw) {
+  SDL_SetTextureColorMod(draw.texture, draw.color.r, draw.color.g, draw.color.b);
+  SDL_SetTextureAlphaMod(draw.texture, draw.color.a);
+  SDL_SetTextureBlendMode(draw.texture, draw.blend);
 }
 
-void SetDrawColor(SDL_Renderer* renderer, Color color) {
-  const SDL_Color bytes = ToBytes(color);
+// Answers a copy of the raster with that tint, to be told where.
+SdlDraw Tint(const Raster& raster, Color tint) {
+  const SDL_Color bytes = ToBytes(tint);
+  const SdlDraw draw{
+      .texture = raster.texture.get(),
+      .color = bytes,
+      .blend = raster.opaque && bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+  SetTint(draw);
+  return draw;
+}
+
+void SetDrawColor(SDL_Renderer* renderer, SDL_Color bytes) {
   SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
   SDL_SetRenderDrawBlendMode(renderer, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
@@ -106,11 +127,12 @@ std::unique_ptr<RenderTarget> NewMemoryTarget(PixelSize size) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, int width,
-                         int height)
+                         int height, bool asInWindow)
     : ownTarget_(NewMemoryTarget({width, height})),
       target_(*ownTarget_),
-      rasters_(std::make_unique<RasterStore>(*target_.renderer, resources / "art", fonts,
-                                             TextureCache::Sizing::kExact)) {}
+      rasters_(std::make_unique<RasterStore>(
+          *target_.renderer, resources / "art", fonts,
+          asInWindow ? TextureCache::Sizing::kOnceSettled : TextureCache::Sizing::kExact)) {}
 
 SdlRenderer::SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts,
                          RenderTarget& window)
@@ -132,31 +154,37 @@ void SdlRenderer::BeginFrame(Color background, float canvasScale) {
   canvasScale_ = canvasScale;
   rasters_->BeginFrame(WindowSize());
   SetClip(WindowRect());
-  SetDrawColor(target_.renderer.get(), background.WithAlpha(1));
+  const SDL_Color bytes = ToBytes(background.WithAlpha(1));
+  SetDrawColor(target_.renderer.get(), bytes);
   SDL_RenderClear(target_.renderer.get());
+  if (isRecording_) Record({.kind = SdlDraw::Kind::kClear, .color = bytes});
 }
 
 void SdlRenderer::SetClip(const Rect& clip) {
   clip_ = SnapEdges(clip).Intersection(WindowRect());
   // Every draw checks clip_ first, so an empty clip need not reach SDL.
-  if (clip_.Empty()) return;
+  if (clip_.Empty() || isPreparing_) return;
   const SDL_Rect pixels = ToPixels(clip_);
   SDL_RenderSetClipRect(target_.renderer.get(), &pixels);
+  if (isRecording_) Record({.kind = SdlDraw::Kind::kClip, .from = pixels});
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
   const Rect visible = SnapEdges(rect).Intersection(clip_);
-  if (visible.Empty() || color.a <= 0) return;
+  if (visible.Empty() || color.a <= 0 || isPreparing_) return;
   const SDL_Rect pixels = ToPixels(visible);
-  SetDrawColor(target_.renderer.get(), color);
+  const SDL_Color bytes = ToBytes(color);
+  SetDrawColor(target_.renderer.get(), bytes);
   SDL_RenderFillRect(target_.renderer.get(), &pixels);
+  if (isRecording_) Record({.kind = SdlDraw::Kind::kFill, .color = bytes, .from = pixels});
 }
 
 void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color tint,
                               const Rect& wanted) {
   const Rect bounds = Transform::Of(quad.center, Uniform(1), quad.degrees).Bounds(quad.size);
   const Vec2 size = Snap(quad.size);
-  if (!(size.x > 0 && size.y > 0) || wanted.Empty() || tint.a <= 0 || !bounds.Overlaps(clip_))
+  if (!(size.x > 0 && size.y > 0) || wanted.Empty() || tint.a <= 0 || !bounds.Overlaps(clip_) ||
+      IsOutOfTime())
     return;
 
   // A thumbnail shows a narrow band of a tall picture, and the rest is not worth rasterising.
@@ -167,7 +195,7 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
   }
   const Vec2 wholeSize = Snap(Over(quad.size, part.Size()));
   const Raster& raster = rasters_->OfPicture(picture, wholeSize, variant);
-  Tint(raster, tint);
+  if (isPreparing_) return;
 
   const Rect whole{{}, SizeOf(raster)};
   const Vec2 start{quad.mirrorX ? 1 - part.max.x : part.min.x,
@@ -178,26 +206,35 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
 
   const Rect destination = Rect::Around(quad.center, quad.size);
   if (quad.degrees == 0) {
-    Copy(raster, source, whole.max == wholeSize ? SnapKeepingSize(destination) : destination);
+    Copy(raster, tint, source, whole.max == wholeSize ? SnapKeepingSize(destination) : destination);
     return;
   }
+  SdlDraw draw = Tint(raster, tint);
   const SDL_Rect from = ToPixels(source);
   const SDL_FRect to = ToFloats(Rect::Around(quad.center, size));
   SDL_RenderCopyExF(target_.renderer.get(), raster.texture.get(), &from, &to, quad.degrees, nullptr,
                     SDL_FLIP_NONE);
+  if (isRecording_) {
+    draw.kind = SdlDraw::Kind::kRotatedCopy;
+    draw.from = from;
+    draw.to = to;
+    draw.degrees = quad.degrees;
+    Record(std::move(draw));
+  }
 }
 
 void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float border, float scale,
                              Color tint) {
   const Rect box = SnapKeepingSize(rect);
-  if (!box.Overlaps(clip_) || tint.a <= 0 || scale <= 0) return;
+  if (!box.Overlaps(clip_) || tint.a <= 0 || scale <= 0 || IsOutOfTime()) return;
   const float room = std::min(box.Size().x, box.Size().y) / 2;
   if (border * scale > room) scale = room / border;
 
   const Vec2 wanted = Snap(PictureSize(picture) * scale);
   if (!(wanted.x > 0 && wanted.y > 0)) return;
   const Raster& raster = rasters_->OfPicture(picture, wanted, {.sliced = true});
-  Tint(raster, tint);
+  if (isPreparing_) return;
+  const SdlDraw draw = Tint(raster, tint);
 
   // The rim is rounded up so that no part of a curve is stretched, but leaves a middle to stretch.
   const auto rimWithin = [](float rim, float side) {
@@ -220,6 +257,12 @@ void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float b
           ToPixels(GrowToPixels(Map(visible, destination, source)).Intersection(source));
       const SDL_Rect to = ToPixels(visible);
       SDL_RenderCopy(target_.renderer.get(), raster.texture.get(), &from, &to);
+      if (isRecording_) {
+        SdlDraw copy = draw;
+        copy.from = from;
+        copy.to = ToFloats({ToVec2(to.x, to.y), ToVec2(to.x + to.w, to.y + to.h)});
+        Record(std::move(copy));
+      }
     }
   }
 }
@@ -227,9 +270,10 @@ void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float b
 void SdlRenderer::DrawSector(std::string_view picture, const Rect& rect, float turns, Color tint) {
   if (turns >= 1) return DrawPicture(picture, {rect.Center(), rect.Size()}, tint, kUnitRect);
   const Rect box = SnapKeepingSize(rect);
-  if (!(turns > 0) || !box.Overlaps(clip_)) return;
+  if (!(turns > 0) || !box.Overlaps(clip_) || IsOutOfTime()) return;
   const Raster& raster = rasters_->OfPicture(picture, box.Size());
-  Tint(raster, tint);
+  if (isPreparing_) return;
+  SdlDraw draw = Tint(raster, tint);
 
   std::vector<SDL_Vertex> triangles;
   const auto add = [&](Vec2 fraction) {
@@ -249,26 +293,30 @@ void SdlRenderer::DrawSector(std::string_view picture, const Rect& rect, float t
   }
   SDL_RenderGeometry(target_.renderer.get(), raster.texture.get(), triangles.data(),
                      static_cast<int>(triangles.size()), nullptr, 0);
+  if (isRecording_) {
+    draw.kind = SdlDraw::Kind::kTriangles;
+    draw.triangles = std::move(triangles);
+    Record(std::move(draw));
+  }
 }
 
 void SdlRenderer::DrawGlyph(const Glyph& glyph, Vec2 pen, Color color) {
   const Rect reach = Rect::Around(pen, Uniform(3 * (glyph.size + glyph.outline)));
-  if (!(glyph.size >= 1) || color.a <= 0 || !reach.Overlaps(clip_)) return;
+  if (!(glyph.size >= 1) || color.a <= 0 || !reach.Overlaps(clip_) || IsOutOfTime()) return;
 
   const float fineX = Snap(pen.x * kOversampling) / kOversampling;
   const Vec2 wholePen{std::floor(fineX), Snap(pen.y)};
   const Raster& raster =
       rasters_->OfGlyph(glyph, static_cast<int>((fineX - wholePen.x) * kOversampling));
-  if (!raster.texture) return;
-  Tint(raster, color);
+  if (!raster.texture || isPreparing_) return;
 
   const float scale =
       std::round(glyph.size * kOversampling) / static_cast<float>(raster.size.height);
   const Vec2 corner = wholePen - ToVec2(raster.pen.x, raster.pen.y) * scale;
-  Copy(raster, {{}, SizeOf(raster)}, {corner, corner + SizeOf(raster) * scale});
+  Copy(raster, color, {{}, SizeOf(raster)}, {corner, corner + SizeOf(raster) * scale});
 }
 
-void SdlRenderer::Copy(const Raster& raster, Rect source, Rect destination) {
+void SdlRenderer::Copy(const Raster& raster, Color tint, Rect source, Rect destination) {
   const Rect visible = destination.Intersection(clip_);
   if (visible.Empty()) return;
   // The software renderer would scale all of a zoomed backdrop, then show a corner of it.
@@ -277,9 +325,11 @@ void SdlRenderer::Copy(const Raster& raster, Rect source, Rect destination) {
     destination = GrowToPixels(Map(needed, source, destination));
     source = needed;
   }
-  const SDL_Rect from = ToPixels(source);
-  const SDL_FRect to = ToFloats(destination);
-  SDL_RenderCopyF(target_.renderer.get(), raster.texture.get(), &from, &to);
+  SdlDraw draw = Tint(raster, tint);
+  draw.from = ToPixels(source);
+  draw.to = ToFloats(destination);
+  SDL_RenderCopyF(target_.renderer.get(), raster.texture.get(), &draw.from, &draw.to);
+  if (isRecording_) Record(std::move(draw));
 }
 
 void SdlRenderer::Capture(std::string_view picture, const Rect& area) {
@@ -297,6 +347,77 @@ Color SdlRenderer::PixelAt(int x, int y) {
 void SdlRenderer::SavePng(const std::filesystem::path& file) {
   if (IMG_SavePNG(ReadPixels(target_.renderer.get(), WindowRect()).get(), file.c_str()) != 0) {
     ThrowSdlError("Cannot write " + file.string());
+  }
+}
+
+}  // namespace featherfield
+
+namespace featherfield {
+
+void SdlRenderer::BeginPreparing(double seconds) {
+  isPreparing_ = true;
+  wasOutOfTime_ = false;
+  deadline_ = std::chrono::steady_clock::now() +
+              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                  std::chrono::duration<double>(seconds));
+  clipBeforePreparing_ = clip_;
+}
+
+bool SdlRenderer::EndPreparing() {
+  isPreparing_ = false;
+  clip_ = clipBeforePreparing_;
+  return !wasOutOfTime_;
+}
+
+bool SdlRenderer::IsOutOfTime() {
+  if (isPreparing_ && !wasOutOfTime_ && std::chrono::steady_clock::now() >= deadline_) {
+    wasOutOfTime_ = true;
+  }
+  return isPreparing_ && wasOutOfTime_;
+}
+
+void SdlRenderer::Finish() { SDL_RenderFlush(target_.renderer.get()); }
+
+void SdlRenderer::Record(SdlDraw draw) { recording_.push_back(std::move(draw)); }
+
+void SdlRenderer::StartRecording() {
+  recording_.clear();
+  isRecording_ = true;
+}
+
+std::size_t SdlRenderer::StopRecording() {
+  isRecording_ = false;
+  return recording_.size();
+}
+
+void SdlRenderer::ReplayRecording() {
+  SDL_Renderer* const renderer = target_.renderer.get();
+  for (const SdlDraw& draw : recording_) {
+    switch (draw.kind) {
+      case SdlDraw::Kind::kClear:
+        SetDrawColor(renderer, draw.color);
+        SDL_RenderClear(renderer);
+        break;
+      case SdlDraw::Kind::kClip: SDL_RenderSetClipRect(renderer, &draw.from); break;
+      case SdlDraw::Kind::kFill:
+        SetDrawColor(renderer, draw.color);
+        SDL_RenderFillRect(renderer, &draw.from);
+        break;
+      case SdlDraw::Kind::kCopy:
+        SetTint(draw);
+        SDL_RenderCopyF(renderer, draw.texture, &draw.from, &draw.to);
+        break;
+      case SdlDraw::Kind::kRotatedCopy:
+        SetTint(draw);
+        SDL_RenderCopyExF(renderer, draw.texture, &draw.from, &draw.to, draw.degrees, nullptr,
+                          SDL_FLIP_NONE);
+        break;
+      case SdlDraw::Kind::kTriangles:
+        SetTint(draw);
+        SDL_RenderGeometry(renderer, draw.texture, draw.triangles.data(),
+                           static_cast<int>(draw.triangles.size()), nullptr, 0);
+        break;
+    }
   }
 }
 

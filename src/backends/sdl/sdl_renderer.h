@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/renderer.h"
 
@@ -12,13 +14,17 @@ class RasterStore;
 class SdlFonts;
 struct Raster;
 struct RenderTarget;
+struct SdlDraw;
 
 // Draws the SVG pictures below `resources`/art. Whatever is upright and at rest is copied pixel for
 // pixel from a raster of its own size.
 class SdlRenderer final : public Renderer {
  public:
-  // Draws into memory and needs no display. Every frame is exact, whatever came before it.
-  SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, int width, int height);
+  // Draws into memory and needs no display. Every frame is exact, whatever came before it, unless
+  // `asInWindow`: then pictures are rasterised as in a window, where another size stands in for
+  // one that is still changing.
+  SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, int width, int height,
+              bool asInWindow = false);
   // Draws into a window's target, which must outlive the renderer.
   SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, RenderTarget& window);
   ~SdlRenderer() override;
@@ -39,20 +45,42 @@ class SdlRenderer final : public Renderer {
 
   void Capture(std::string_view picture, const Rect& area) override;
 
+  void BeginPreparing(double seconds) override;
+  bool EndPreparing() override;
+
   // Both read what has been drawn so far. SavePng throws FatalError when it cannot write.
   Color PixelAt(int x, int y);
   void SavePng(const std::filesystem::path& file);
+  // Waits until what has been drawn is in the pixels, for a frame that is timed.
+  void Finish();
+
+  // For measuring what this class adds to SDL's own work. Between the two, every call to SDL is
+  // also kept, with the textures it names; ReplayRecording makes those calls again, and nothing
+  // else. The textures must still be there, so draw nothing between recording and replaying.
+  void StartRecording();
+  // Answers how many calls were kept.
+  std::size_t StopRecording();
+  void ReplayRecording();
 
  private:
   Rect WindowRect() const { return {{}, WindowSize()}; }
   // `source` is in the raster's pixels.
-  void Copy(const Raster& raster, Rect source, Rect destination);
+  void Copy(const Raster& raster, Color tint, Rect source, Rect destination);
+  void Record(SdlDraw draw);
+  // While preparing, whether the time is up, so that nothing more is rasterised.
+  bool IsOutOfTime();
 
   std::unique_ptr<RenderTarget> ownTarget_;
   RenderTarget& target_;
   std::unique_ptr<RasterStore> rasters_;
   Rect clip_;
   float canvasScale_ = 1;
+  bool isPreparing_ = false;
+  bool wasOutOfTime_ = false;
+  std::chrono::steady_clock::time_point deadline_;
+  Rect clipBeforePreparing_;
+  bool isRecording_ = false;
+  std::vector<SdlDraw> recording_;
 };
 
 }  // namespace featherfield

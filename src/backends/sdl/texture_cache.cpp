@@ -29,6 +29,7 @@ Raster* StandIn(std::vector<Raster>& rasters, PixelSize size) {
 void TextureCache::BeginFrame(std::size_t budgetBytes) {
   if (bytes_ > budgetBytes) Shrink(budgetBytes / 4 * 3);
   ++frame_;
+  settledPixels_ = 0;
 }
 
 const Raster& TextureCache::Get(std::uint64_t shape, PixelSize size,
@@ -37,11 +38,16 @@ const Raster& TextureCache::Get(std::uint64_t shape, PixelSize size,
   const auto exact = std::ranges::find(known.rasters, size, &Raster::size);
   Raster* raster = exact == known.rasters.end() ? nullptr : &*exact;
 
-  if (!raster && sizing_ == Sizing::kOnceSettled && !known.rasters.empty() &&
-      !HasSettled(known, size)) {
-    raster = StandIn(known.rasters, size);
-    // It is growing, so leave it room.
-    size = {size.width * 4 / 3, size.height * 4 / 3};
+  if (!raster && sizing_ == Sizing::kOnceSettled && !known.rasters.empty()) {
+    const int pixels = size.width * size.height;
+    if (!HasSettled(known, size)) {
+      raster = StandIn(known.rasters, size);
+      // It is growing, so leave it room.
+      size = {size.width * 4 / 3, size.height * 4 / 3};
+    } else if (settledPixels_ > 0 && settledPixels_ + pixels > kSettledPixelsPerFrame) {
+      raster = StandIn(known.rasters, size);
+    }
+    if (!raster) settledPixels_ += pixels;
   }
   if (!raster) {
     raster = &known.rasters.emplace_back(rasterise(size));

@@ -30,6 +30,9 @@ class TextureCache {
   // Frames in a row that must ask for a size. The slow end of a tween repeats each size a few
   // times, and rasterising a backdrop at each of them would stutter.
   static constexpr int kFramesToSettle = 6;
+  // A panel's texts take new sizes together as it opens, and settle in the same frame. Beyond this
+  // many pixels in a frame, the rest keep their stand-ins for another frame or more.
+  static constexpr int kSettledPixelsPerFrame = 64 * 1024;
 
   explicit TextureCache(Sizing sizing) : sizing_(sizing) {}
 
@@ -60,6 +63,7 @@ class TextureCache {
   std::unordered_map<std::uint64_t, Shape> shapes_;
   std::size_t bytes_ = 0;
   std::int64_t frame_ = 0;
+  int settledPixels_ = 0;  // Rasterised in this frame in place of a stand-in.
 };
 
 }  // namespace featherfield

@@ -49,6 +49,15 @@ void Runtime::Step(double realSeconds) {
 void Runtime::Draw() {
   FitViewport();
   View(*this).Paint();
+
+  // What a frame of the busiest field leaves of a sixtieth of a second, on a slow machine.
+  constexpr double kPreparingSeconds = 0.004;
+  while (!toPrepare_.empty() && !toPrepare_.front()) toPrepare_.pop_front();
+  if (toPrepare_.empty()) return;
+  Renderer& renderer = services_.renderer;
+  renderer.BeginPreparing(kPreparingSeconds);
+  View(*this, *toPrepare_.front()).Prepare();
+  if (renderer.EndPreparing()) toPrepare_.pop_front();
 }
 
 void Runtime::Pause() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,6 +79,12 @@ class Runtime {
 
   // Keeps the screen as it looks now as a picture of that name.
   void CaptureView(std::string_view picture);
+  // Gets what drawing that node and all in it needs ready, a few milliseconds in each drawn frame,
+  // so that its first frame when shown need not rasterise it all at once. It may be hidden.
+  void PrepareWhileIdle(Node& node) { toPrepare_.emplace_back(node); }
+  bool IsPreparing() const {
+    return std::ranges::any_of(toPrepare_, [](const Handle<Node>& node) { return bool(node); });
+  }
 
   // The run's one T, made on first use: what would otherwise be a static.
   template <typename T>
@@ -117,6 +125,7 @@ class Runtime {
   int scene_ = 0;
   std::optional<int> nextScene_ = 0;
   std::vector<std::function<void()>> betweenScenes_;
+  std::deque<Handle<Node>> toPrepare_;
   bool quitRequested_ = false;
 };
 

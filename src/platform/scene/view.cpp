@@ -31,8 +31,15 @@ T* NearestRunning(Node* node) {
 
 }  // namespace
 
-View::View(Runtime& runtime) : runtime_(runtime) {
-  CollectLayers(runtime.root(), runtime.WorldToWindow(), 1);
+View::View(Runtime& runtime) : runtime_(runtime) { Build(); }
+
+View::View(Runtime& runtime, const Node& shownAnyway)
+    : runtime_(runtime), shownAnyway_(&shownAnyway) {
+  Build();
+}
+
+void View::Build() {
+  CollectLayers(runtime_.root(), runtime_.WorldToWindow(), 1);
   std::ranges::stable_sort(
       layers_, {}, [](const Layer& layer) { return std::pair(layer.overWorld, layer.order); });
   for (const Layer& layer : layers_) {
@@ -44,8 +51,13 @@ View::View(Runtime& runtime) : runtime_(runtime) {
   }
 }
 
+bool View::Hides(const Node& node) const {
+  if (&node == shownAnyway_) return node.opacity <= 0 || node.scale.x == 0 || node.scale.y == 0;
+  return IsHidden(node);
+}
+
 void View::CollectLayers(Node& node, const Transform& parentToWindow, float opacity) {
-  if (IsHidden(node)) return;
+  if (Hides(node)) return;
   const Viewport& viewport = runtime_.viewport();
   Item item{&node, parentToWindow * node.ToParent({}), {}, opacity * node.opacity, viewport.Area(),
             false};
@@ -82,7 +94,7 @@ void View::AddWidgets(const Item& item) {
 
   const Rect clip = node.clipsChildren ? item.VisibleArea() : item.clip;
   for (const auto& child : node.children()) {
-    if (IsHidden(*child)) continue;
+    if (Hides(*child)) continue;
     const Item below{child.get(),
                      item.toWindow * child->ToParent(item.size),
                      child->place.Size(item.size),
@@ -117,6 +129,22 @@ void View::Paint() const {
     Graphic* graphic = item.node->graphic();
     if (!graphic || !graphic->enabled() || graphic->color.a <= 0) continue;
     if (std::exchange(clip, item.clip) != item.clip) renderer.SetClip(clip);
+    graphic->Draw({renderer, item.toWindow, item.size, item.opacity});
+  }
+}
+
+void View::Prepare() const {
+  Renderer& renderer = runtime_.services().renderer;
+  const auto isInside = [this](const Node* node) {
+    for (; node; node = node->parent()) {
+      if (node == shownAnyway_) return true;
+    }
+    return false;
+  };
+  for (const Item& item : items_) {
+    Graphic* graphic = item.node->graphic();
+    if (!graphic || !graphic->enabled() || graphic->color.a <= 0 || !isInside(item.node)) continue;
+    renderer.SetClip(item.clip);
     graphic->Draw({renderer, item.toWindow, item.size, item.opacity});
   }
 }

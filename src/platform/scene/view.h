@@ -37,12 +37,17 @@ class View {
   };
 
   explicit View(Runtime& runtime);
+  // As though `shownAnyway`, which may be hidden, were shown.
+  View(Runtime& runtime, const Node& shownAnyway);
 
   const std::vector<Item>& items() const { return items_; }
   Hit HitAt(Vec2 windowPoint) const;
   // What a press reaches where that widget is the topmost.
   static Hit HitOn(Node& widget);
   void Paint() const;
+  // Draws what is in `shownAnyway` and nothing else, onto whatever is there: for a renderer that
+  // is preparing.
+  void Prepare() const;
 
  private:
   // Something with a sorting order of its own: a sprite or a whole canvas.
@@ -52,10 +57,13 @@ class View {
     Item top;
   };
 
+  void Build();
+  bool Hides(const Node& node) const;
   void CollectLayers(Node& node, const Transform& parentToWindow, float opacity);
   void AddWidgets(const Item& item);
 
   Runtime& runtime_;
+  const Node* shownAnyway_ = nullptr;
   std::vector<Layer> layers_;
   std::vector<Item> items_;
 };

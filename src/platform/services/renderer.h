@@ -54,6 +54,12 @@ class Renderer {
 
   // Keeps what has been drawn inside `area` as a picture of that name, in place of an earlier one.
   virtual void Capture(std::string_view picture, const Rect& area) = 0;
+
+  // Until EndPreparing, a draw only makes ready what it would need, such as rasters, and shows
+  // nothing; once `seconds` have gone by it does not even that. EndPreparing answers whether all
+  // was made ready in time. A renderer that keeps nothing between frames has nothing to prepare.
+  virtual void BeginPreparing(double seconds) { static_cast<void>(seconds); }
+  virtual bool EndPreparing() { return true; }
 };
 
 }  // namespace featherfield
