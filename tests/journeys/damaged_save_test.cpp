@@ -1,5 +1,4 @@
 #include <array>
-#include <cctype>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -12,6 +11,7 @@
 #include "online/online_keys.h"
 #include "progression/progression_keys.h"
 #include "shell/shell_keys.h"
+#include "shop/golden/gold_item.h"
 #include "support/journey.h"
 
 namespace featherfield {
@@ -58,7 +58,8 @@ SaveValue Damaged(const SaveValue& like, Damage damage) {
                                                 Vec2{kInfinity, kInfinity}};
           return values.at(static_cast<int>(damage));
         } else {
-          const T huge = std::is_floating_point_v<T> ? kInfinity : std::numeric_limits<T>::max();
+          T huge = std::numeric_limits<T>::max();
+          if constexpr (std::is_floating_point_v<T>) huge = kInfinity;
           const std::array<SaveValue, 3> values{std::string("7"), std::numeric_limits<T>::lowest(),
                                                 huge};
           return values.at(static_cast<int>(damage));
@@ -67,7 +68,7 @@ SaveValue Damaged(const SaveValue& like, Damage damage) {
       like);
 }
 
-class DamagedSave : public Journey, public testing::WithParamInterface<std::tuple<Damage, int>> {
+class DamagedSaves : public Journey {
  protected:
   // Every key of the store that the game declares, with a value of its type: those of the cloud
   // copy, which holds nearly all of them, and then the rest.
@@ -135,7 +136,7 @@ class DamagedSave : public Journey, public testing::WithParamInterface<std::tupl
     return false;
   }
 
-  // Currencies below zero, in the store or on screen.
+  // Currencies below zero, in the store or on their counters.
   std::string Debts() {
     std::string debts;
     for (const auto& balance : {kFeathers, kSilverFeathers}) {
@@ -144,11 +145,11 @@ class DamagedSave : public Journey, public testing::WithParamInterface<std::tupl
     for (const auto& balance : {kDiamonds, kGoldenFeathers}) {
       if (store().Get(balance) < 0) debts += " " + std::string(balance.name);
     }
-    for (const Screen::Label& label : TextsOnScreen(runtime())) {
-      if (label.text.size() > 1 && label.text[0] == '-' &&
-          std::isdigit(static_cast<unsigned char>(label.text[1]))) {
-        debts += " \"" + label.text + "\"";
-      }
+    const Handle<Prefs>& hub = runtime().Instance<Prefs>();
+    const Handle<GoldItem>& golden = runtime().Instance<GoldItem>();
+    if (!hub || !golden) return debts;
+    for (const Handle<Text>& counter : {hub->coinText, hub->diaText, golden->goldCountText}) {
+      if (counter && counter->PlainText().starts_with('-')) debts += " " + counter->PlainText();
     }
     return debts;
   }
@@ -173,10 +174,17 @@ class DamagedSave : public Journey, public testing::WithParamInterface<std::tupl
   }
 };
 
+class DamagedSave : public DamagedSaves,
+                    public testing::WithParamInterface<std::tuple<Damage, int>> {};
+class WhollyDamagedSave : public DamagedSaves, public testing::WithParamInterface<Damage> {};
+
+std::string DamageName(Damage damage) {
+  const std::array<std::string, 3> names{"WrongType", "Negative", "Huge"};
+  return names.at(static_cast<int>(damage));
+}
+
 std::string NameOf(const testing::TestParamInfo<std::tuple<Damage, int>>& test) {
-  const std::array<std::string, 3> damages{"WrongType", "Negative", "Huge"};
-  return damages.at(static_cast<int>(std::get<0>(test.param))) +
-         std::to_string(std::get<1>(test.param));
+  return DamageName(std::get<0>(test.param)) + std::to_string(std::get<1>(test.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedSave,
@@ -205,6 +213,21 @@ TEST_P(DamagedSave, StartsShowsNoDebtAndPlays) {
     }
     StartAndPlay(damaged);
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WhollyDamagedSave,
+                         testing::Values(Damage::kWrongType, Damage::kNegative, Damage::kHuge),
+                         [](const testing::TestParamInfo<Damage>& damage) {
+                           return DamageName(damage.param);
+                         });
+
+// Every key at once, as a save from some other program would be.
+TEST_P(WhollyDamagedSave, StartsShowsNoDebtAndPlays) {
+  Keys damaged;
+  for (const auto& [name, like] : EveryKey()) damaged[name] = Damaged(like, GetParam());
+  PrepareLateGame();
+  for (const auto& [name, value] : damaged) store().Write(name, value);
+  StartAndPlay(damaged);
 }
 
 }  // namespace
