@@ -21,14 +21,17 @@ if(MOLD)
 endif()
 
 add_compile_options(
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
   # Designated initialisers are meant to leave members at their defaults.
   -Wno-missing-field-initializers
-  # g++ 12 reports overlaps and unset reads inside std::string and std::optional that are not there.
-  -Wno-restrict -Wno-maybe-uninitialized
   # A fused multiply-add would round amounts differently from one processor to the next.
   -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 reports overlaps and unset reads inside std::string and std::optional that are not there.
+  add_compile_options(-Wshadow=local -Werror -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
+option(FEATHERFIELD_FUZZ "Build the fuzzers of tools/fuzz, which needs clang" OFF)
 set(FEATHERFIELD_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 
 # Turns the preset's sanitizers on for the calling directory. The content generators leave it out:
@@ -38,5 +41,9 @@ macro(use_sanitizers)
     add_compile_options(-fsanitize=${FEATHERFIELD_SANITIZE} -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${FEATHERFIELD_SANITIZE})
+    if(FEATHERFIELD_FUZZ)
+      # clang 14 cannot lay out the function checks of coroutines beside the fuzzer's tables.
+      add_compile_options(-fno-sanitize=function)
+    endif()
   endif()
 endmacro()

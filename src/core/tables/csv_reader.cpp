@@ -80,7 +80,7 @@ std::vector<CsvRow> Read(std::string_view text) {
   for (std::size_t line = kFirstRowLine; line < lines.size(); ++line) {
     const std::vector<std::string_view> cells = SplitCells(lines[line]);
     if (cells[0].empty()) continue;
-    CsvRow& row = rows.emplace_back(static_cast<int>(line) + 1);
+    CsvRow& row = rows.emplace_back(CsvRow{static_cast<int>(line) + 1});
     for (std::size_t i = 0; i < std::min(columns.size(), cells.size()); ++i) {
       std::string cell(Trimmed(cells[i], "\""));
       std::erase(cell, '\\');

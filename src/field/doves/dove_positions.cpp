@@ -29,9 +29,10 @@ void DovePositions::OnSortBtnClick() {
 }
 
 void DovePositions::PositionReset() {
-  const std::vector<Node*> doves = DovesByLevel();
+  std::vector<Node*> doves = DovesByLevel();
+  std::ranges::reverse(doves);
   int cell = 0;
-  for (Node* dove : doves | std::views::reverse) {
+  for (Node* dove : doves) {
     const DoveEat& eat = *dove->Get<DoveEat>();
     if (eat.Basic_season() != ShownSeason()) continue;
     const int column = cell % kColumns;

@@ -6,7 +6,7 @@
 namespace featherfield {
 
 RoutineId Scheduler::Start(const Component& owner, Routine routine) {
-  tasks_.push_back(std::make_unique<Task>(RoutineId{++started_}, &owner, std::move(routine)));
+  tasks_.push_back(std::make_unique<Task>(Task{RoutineId{++started_}, &owner, std::move(routine)}));
   Task& task = *tasks_.back();
   task.routine.frame_.promise().progress = &task.progress;
   task.progress.resumeAt = task.routine.frame_;

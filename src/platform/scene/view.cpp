@@ -107,8 +107,8 @@ void View::AddWidgets(const Item& item) {
 
 View::Hit View::HitAt(Vec2 windowPoint) const {
   if (!runtime_.viewport().Area().Contains(windowPoint)) return {};
-  for (const Item& item : items_ | std::views::reverse) {
-    if (item.takesPointer && item.VisibleArea().Contains(windowPoint)) return HitOn(*item.node);
+  for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+    if (item->takesPointer && item->VisibleArea().Contains(windowPoint)) return HitOn(*item->node);
   }
   for (Collider* thing :
        Collider::OverlapCircle(runtime_, runtime_.WindowToWorld(windowPoint), 0)) {
