@@ -1,0 +1,107 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "autoplay/player.h"
+#include "backends/desktop/signals.h"
+#include "platform/base/log.h"
+#include "playtest/parse_number.h"
+
+namespace featherfield {
+namespace {
+
+constexpr char kUsage[] =
+    "usage: autoplay --data DIR [--seed N] [--goal DOVE] [--hours LIMIT] [--verbose]";
+
+struct Arguments {
+  DriverOptions driver;
+  AutoplayOptions play;
+  bool verbose = false;
+};
+
+Arguments ParseArguments(int argc, const char* const* argv) try {
+  Arguments arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    const auto value = [&]() -> std::string_view {
+      if (++i == argc) throw std::invalid_argument(option + " needs a value");
+      return argv[i];
+    };
+    if (option == "--data") {
+      arguments.driver.dataFolder = value();
+    } else if (option == "--seed") {
+      arguments.driver.seed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(value()));
+    } else if (option == "--goal") {
+      arguments.play.goal = ParseNumber(value(), 2, 140);
+    } else if (option == "--hours") {
+      arguments.play.limitSeconds = 3600.0 * ParseNumber(value(), 1, 1000);
+    } else if (option == "--verbose") {
+      arguments.verbose = true;
+    } else {
+      throw std::invalid_argument("unknown option '" + option + "'");
+    }
+  }
+  if (arguments.driver.dataFolder.empty()) throw std::invalid_argument("no data folder is named");
+  return arguments;
+} catch (const std::invalid_argument& error) {
+  throw FatalError(std::string(error.what()) + "; " + kUsage);
+}
+
+std::string GameTime(double seconds) {
+  const auto whole = static_cast<long>(seconds);
+  char text[32];
+  std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+  return text;
+}
+
+}  // namespace
+}  // namespace featherfield
+
+int main(int argc, char** argv) try {
+  using namespace featherfield;
+  SurviveFailedWrites();
+  Arguments arguments = ParseArguments(argc, argv);
+  std::filesystem::create_directories(arguments.driver.dataFolder);
+  if (!std::filesystem::is_empty(arguments.driver.dataFolder)) {
+    throw FatalError("the data folder is not empty: the player starts from nothing");
+  }
+  if (arguments.verbose) {
+    arguments.play.note = [](const std::string& line) { std::cerr << line << '\n'; };
+  }
+  const auto began = std::chrono::steady_clock::now();
+  Driver driver(arguments.driver);
+  AttentivePlayer player(driver, arguments.play);
+  const AutoplayResult result = player.Play();
+  const double real =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+  double previous = 0;
+  double longestGap = 0;
+  int longestAfter = 0;
+  for (const auto& [dove, at] : result.foundAt) {
+    if (dove <= 60 && at - previous > longestGap) {
+      longestGap = at - previous;
+      longestAfter = dove;
+    }
+    previous = at;
+    if (dove % 10 == 0 || dove == 5) {
+      std::cout << "dove " << dove << " at " << GameTime(at) << '\n';
+    }
+  }
+  std::cout << "longest wait for a season-1 dove: " << GameTime(longestGap) << ", for dove "
+            << longestAfter << '\n';
+  std::cout << "played " << GameTime(result.seconds) << " in " << static_cast<int>(real)
+            << " s of real time\n";
+  if (result.jam) {
+    std::cout << "jammed: " << *result.jam << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  featherfield::Log(std::string("autoplay: ") + error.what());
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "playtest/driver.h"
+
+namespace featherfield {
+
+struct AutoplayOptions {
+  int goal = 70;                 // The dove whose discovery ends the play.
+  double jamSeconds = 2 * 3600;  // Game time without a new dove that counts as a jam.
+  double limitSeconds = 40 * 3600;
+  double sessionSeconds = 45 * 60;  // Played at a stretch before the game is closed and reopened.
+  std::function<void(const std::string&)> note;  // What the player does, for a reader.
+};
+
+struct AutoplayResult {
+  std::map<int, double> foundAt;   // Dove number to the game second it was first seen.
+  double seconds = 0;              // Game time played.
+  std::optional<std::string> jam;  // Why the play stopped short of the goal.
+};
+
+// Plays like an attentive person: reads the screen, taps, drags and presses back, and nothing else.
+// It follows the tutorial, feeds and merges, claims every reward it sees and buys what helps most.
+class AttentivePlayer {
+ public:
+  AttentivePlayer(Driver& driver, AutoplayOptions options);
+
+  AutoplayResult Play();
+
+ private:
+  double Now() const { return played_; }
+  void Wait(double seconds);
+  Screen Look();
+  void Tap(Vec2 point);
+  bool TapButton(const Screen& screen, std::string_view action);
+  void Note(const std::string& line);
+
+  void StartSession();
+  void Act();
+  void Notice(const Screen& screen);
+  bool TakeWhatIsOffered(const Screen& screen);
+  bool Merge(const Screen& screen);
+  void Feed(const Screen& screen);
+  void Chores();
+
+  void Shop();
+  void ShopField();
+  void ShopHelpers();
+  void ShopGolden();
+  void ShopDoves();
+  void ClaimPanel(std::string_view opener, const std::vector<std::string_view>& claims);
+  void ClosePanels();
+
+  Driver& driver_;
+  AutoplayOptions options_;
+  AutoplayResult result_;
+  double played_ = 0;
+  double sessionStart_ = 0;
+  double lastFind_ = 0;
+  std::map<std::string, double> due_;  // Chore to the game second it is next due.
+  std::set<std::string> unknownScreens_;
+  int highest_ = 0;
+  bool wanderingOff_ = false;
+};
+
+}  // namespace featherfield
