@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -10,7 +11,21 @@
 namespace featherfield {
 namespace {
 
-constexpr double kGlance = 1.0;  // Game seconds between looks while the field is busy.
+constexpr double kGlance = 1.0;
+constexpr double kReportEvery = 600;
+// Food should hatch at least this many levels, or the field fills with the few lowest.
+constexpr std::int64_t kHatchSpread = 6;
+// Diamonds kept for helpers before any is spent on food.
+constexpr std::int64_t kRefillReserve = 150;
+// The share of the feathers that a dove from the shop may cost.
+constexpr double kDoveShare = 0.25;
+// Burning: diamonds a round, rounds bought at once, and diamonds it leaves for the helpers.
+constexpr std::int64_t kBurningPrice = 10;
+constexpr double kStrandedAfter = 300;  // Game seconds alone before a dove counts as stranded.
+constexpr std::int64_t kBurningRounds = 4;
+constexpr std::int64_t kBurningReserve =
+    300;  // Game seconds between notes on how the play stands.  // Game
+          // seconds between looks while the field is busy.
 
 // Buttons that only close something or take a gift, tapped whenever they show.
 constexpr std::array kTakeAndClose = {
@@ -26,7 +41,7 @@ constexpr std::array kTakeAndClose = {
     "GlimmorPanelActiveFalse",
     "MutantSummaryDisAcativePanel",
     "DismissSaveNotice",
-    "Basic_ClaimReward",
+
     "TipEnd",
     "Basic_Click",
     "AttendanceCheck_Off",
@@ -49,6 +64,7 @@ constexpr std::array kFieldUpgrades = {
     Upgrade{"Faster food", "FoodCreateTime", false, 0.3},
     Upgrade{"Larger pantry", "FoodMaxCount", false, 0.2},
     Upgrade{"Automatic feeder", "FoodAuto", true, 1.0},
+    Upgrade{"Better food 2", "FoodUpgrade2", true, 1.0},
 };
 
 constexpr std::array kHelpers = {
@@ -152,6 +168,10 @@ void AttentivePlayer::Act() {
     Wait(0.5);
     return;
   }
+  if (played_ >= nextReport_) {
+    nextReport_ = played_ + kReportEvery;
+    Report(screen);
+  }
   if (Merge(screen)) return;
   Feed(screen);
   for (const Screen::Spot& thing : screen.things) {
@@ -185,6 +205,25 @@ void AttentivePlayer::Notice(const Screen& screen) {
   }
 }
 
+void AttentivePlayer::Report(const Screen& screen) {
+  std::string line = "at " + std::to_string(static_cast<int>(played_ / 60)) + " min:";
+  if (const std::optional<Counters> counters = ReadCounters(screen)) {
+    line += " feathers " + std::to_string(counters->feathers) + ", diamonds " +
+            std::to_string(counters->diamonds) + ", flock " + std::to_string(counters->flock.have) +
+            " / " + std::to_string(counters->flock.of) + ";";
+  } else {
+    for (const Screen::Label& label : screen.texts) line += " [" + label.text + "]";
+  }
+  std::map<int, int> byLevel;
+  for (const Screen::Spot& thing : screen.things) {
+    if (const std::optional<int> level = DoveLevel(thing.name)) ++byLevel[*level];
+  }
+  for (const auto& [level, count] : byLevel) {
+    line += " " + std::to_string(level) + "x" + std::to_string(count);
+  }
+  Note(line);
+}
+
 bool AttentivePlayer::TakeWhatIsOffered(const Screen& screen) {
   for (const char* action : kTakeAndClose) {
     if (TapButton(screen, action)) {
@@ -201,11 +240,24 @@ bool AttentivePlayer::Merge(const Screen& screen) {
     if (const std::optional<int> level = DoveLevel(thing.name))
       byLevel[*level].push_back(thing.point);
   }
+  // A drag that merged nothing picked up another dove where they crowd: line them up.
+  if (lastMerge_) {
+    const auto same = byLevel.find(lastMerge_->level);
+    const int now = same == byLevel.end() ? 0 : static_cast<int>(same->second.size());
+    failedMerges_ = now >= lastMerge_->count ? failedMerges_ + 1 : 0;
+    lastMerge_.reset();
+    if (failedMerges_ >= 2 && TapButton(screen, "OnSortBtnClick")) {
+      failedMerges_ = 0;
+      Wait(1);
+      return true;
+    }
+  }
   // The lowest pair first: it frees a place soonest and feeds the next level up.
   for (const auto& [level, points] : byLevel) {
     if (points.size() < 2 || level == 60) continue;
     driver_.Drag(points[0], points[1]);
     played_ += 8.0 / Driver::kFramesPerSecond;
+    lastMerge_ = Attempt{level, static_cast<int>(points.size())};
     Wait(0.2);
     return true;
   }
@@ -234,6 +286,63 @@ void AttentivePlayer::Chores() {
     ClaimPanel("QuestActivePanel", {"OnRewardButtonClick", "SpecialRewardBtnClick"});
   if (due("trophies", 90)) ClaimPanel("TrophyActivePanel", {"All_Btn"});
   if (due("diamonds", 120)) ClaimPanel("DiaMarketActivePanel", {"OnFreeDiaBtnClick"});
+  if (due("book", 120)) ClaimBook();
+  if (due("doves", 30)) ShopDoves();
+  if (due("burning", 30)) Burn();
+}
+
+void AttentivePlayer::Burn() {
+  const Screen field = Look();
+  const std::optional<Counters> counters = ReadCounters(field);
+  if (!counters) return;
+  // The tutorial's first round is free; after it, burning is worth what the helpers leave over.
+  const bool tutorial = Sees(field, "Tap the flame");
+  const std::int64_t spare = counters->diamonds - kBurningReserve;
+  if (!tutorial && (spare < kBurningPrice || counters->flock.of - counters->flock.have < 8)) return;
+  if (!TapButton(field, "BurningAcativePanel")) return;
+  Wait(0.5);
+  const std::int64_t rounds =
+      tutorial ? 1 : std::min<std::int64_t>(spare / kBurningPrice, kBurningRounds);
+  for (std::int64_t round = 0; round < rounds; ++round) {
+    if (!TapButton(Look(), "Burning_OnButtonUp")) break;
+    Wait(0.2);
+  }
+  if (rounds > 0) Note("burns " + std::to_string(rounds) + " rounds");
+  ClosePanels();
+}
+
+void AttentivePlayer::ClaimBook() {
+  if (!TapButton(Look(), "DogamActivePanel")) return;
+  Wait(0.5);
+  for (const char* tab : {"PanelChange:0", "PanelChange:1"}) {
+    if (!TapButton(Look(), tab)) continue;
+    Wait(0.3);
+    std::vector<Screen::Label> before;
+    for (int page = 0; page < 40; ++page) {
+      // A claim on an entry that owes nothing does nothing, so each is tried.
+      std::vector<Vec2> claims;
+      for (const Screen::Spot* claim : FindButtons(Look(), "Basic_ClaimReward")) {
+        claims.push_back(claim->point);
+      }
+      for (const Vec2 claim : claims) {
+        Tap(claim);
+        Wait(0.1);
+        TakeWhatIsOffered(Look());
+      }
+      const Screen screen = Look();
+      const Screen::Spot* entry = FindButton(screen, "Basic_OnClick");
+      if (!entry) break;
+      driver_.Wheel(entry->point, 3);
+      Wait(0.2);
+      const Screen after = Look();
+      bool same = after.texts.size() == screen.texts.size();
+      for (std::size_t i = 0; same && i < after.texts.size(); ++i) {
+        same = after.texts[i].text == screen.texts[i].text;
+      }
+      if (same) break;
+    }
+  }
+  ClosePanels();
 }
 
 void AttentivePlayer::ClaimPanel(std::string_view opener,
@@ -273,34 +382,77 @@ void AttentivePlayer::Shop() {
 }
 
 void AttentivePlayer::ShopField() {
-  if (!TapButton(Look(), "Panel_Change:0")) return;
+  const Screen tabs = Look();
+  if (!TapButton(tabs, "Panel_Change:0")) return;
   Wait(0.3);
+  // The feather rows first, then the diamond rows further down the list.
+  for (const float steps : {-10.0f, 10.0f}) {
+    if (const Screen::Spot* row = FindButton(Look(), "Panel_Change:0")) {
+      driver_.Wheel(row->point + Vec2{0, 300}, steps);
+      Wait(0.3);
+    }
+    BuyUpgrades();
+  }
+}
+
+void AttentivePlayer::BuyUpgrades() {
   for (int bought = 0; bought < 20; ++bought) {
     const Screen screen = Look();
     const std::optional<Counters> counters = ReadCounters(screen);
     if (!counters) return;
-    const std::vector<Offer> offers = ReadOffers(screen, Labels(kFieldUpgrades));
     const Upgrade* best = nullptr;
     std::int64_t bestPrice = 0;
-    for (const Offer& offer : offers) {
+    for (const Offer& offer : ReadOffers(screen, Labels(kFieldUpgrades))) {
       for (const Upgrade& upgrade : kFieldUpgrades) {
-        if (upgrade.label != offer.label) continue;
+        if (upgrade.label != offer.label || !FindButton(screen, upgrade.action)) continue;
         const double purse =
             static_cast<double>(upgrade.diamonds ? counters->diamonds : counters->feathers);
         if (static_cast<double>(offer.price) > purse * upgrade.share) continue;
-        if (!FindButton(screen, upgrade.action)) continue;
+        if (upgrade.action == "FoodUpgrade2" && !NarrowsWell(screen)) continue;
         if (!best || offer.price < bestPrice) {
           best = &upgrade;
           bestPrice = offer.price;
         }
       }
     }
-    if (!best) return;
+    if (!best) {
+      RefillIfWorthIt(screen, *counters);
+      return;
+    }
     Note("buys " + std::string(best->label) + " for " + std::to_string(bestPrice));
     TapButton(screen, best->action);
     Wait(0.3);
     TakeWhatIsOffered(Look());
   }
+}
+
+bool AttentivePlayer::NarrowsWell(const Screen& screen) const {
+  // "Better food 2\n1 -> 2 ~17 (dove levels)": food would then hatch doves 2 to 17.
+  for (const Screen::Label& label : screen.texts) {
+    if (!label.text.starts_with("Better food 2\n")) continue;
+    const std::size_t arrow = label.text.find("-> ");
+    const std::size_t tilde = label.text.find('~');
+    if (arrow == std::string::npos || tilde == std::string::npos || tilde < arrow) return false;
+    const std::optional<std::int64_t> lowest =
+        ReadCount(label.text.substr(arrow + 3, tilde - arrow - 3));
+    std::size_t end = tilde + 1;
+    while (end < label.text.size() && std::isdigit(static_cast<unsigned char>(label.text[end])))
+      ++end;
+    const std::optional<std::int64_t> highest =
+        ReadCount(label.text.substr(tilde + 1, end - tilde - 1));
+    return lowest && highest && *highest - *lowest >= kHatchSpread;
+  }
+  return false;
+}
+
+void AttentivePlayer::RefillIfWorthIt(const Screen& screen, const Counters& counters) {
+  const std::optional<Fraction> stock = ReadFoodStock(screen);
+  if (!stock || counters.diamonds < kRefillReserve || stock->have > 1) return;
+  if (counters.flock.of - counters.flock.have < stock->of) return;
+  if (!FindButton(screen, "FoodFull")) return;
+  Note("fills the pantry");
+  TapButton(screen, "FoodFull");
+  Wait(0.3);
 }
 
 void AttentivePlayer::ShopHelpers() {
@@ -332,6 +484,69 @@ void AttentivePlayer::ShopHelpers() {
 }
 
 void AttentivePlayer::ShopGolden() {}
-void AttentivePlayer::ShopDoves() {}
+void AttentivePlayer::ShopDoves() {
+  // A dove that has stood alone for long will never get a twin from food: buy it one.
+  std::optional<int> stranded;
+  for (const auto& [level, since] : loneSince_) {
+    if (played_ - since > kStrandedAfter) {
+      stranded = level;
+      break;
+    }
+  }
+  if (!TapButton(Look(), "DovebuyActivePanel")) return;
+  Wait(0.5);
+  if (stranded) {
+    const std::string twin = "DoveCreate:" + std::to_string(*stranded);
+    for (int page = 0; page < 30; ++page) {
+      const Screen screen = Look();
+      if (const Screen::Spot* row = FindButton(screen, twin)) {
+        Note("buys a twin for dove " + std::to_string(*stranded));
+        Tap(row->point);
+        Wait(0.3);
+        loneSince_.erase(*stranded);
+        break;
+      }
+      const Screen::Spot* first = FindButton(screen, "DoveCreate");
+      if (!first) break;
+      driver_.Wheel(first->point, 2);
+      Wait(0.2);
+    }
+  }
+  // The finest dove on sale is the most feathers turned into flock; the list ends with it.
+  if (const Screen::Spot* row = FindButton(Look(), "DoveCreate")) {
+    driver_.Wheel(row->point, 100);
+    Wait(0.3);
+  }
+  for (int bought = 0; bought < 8; ++bought) {
+    const Screen screen = Look();
+    const std::optional<Counters> counters = ReadCounters(screen);
+    const std::vector<const Screen::Spot*> rows = FindButtons(screen, "DoveCreate:");
+    if (!counters || rows.empty() || counters->flock.of - counters->flock.have < 3) break;
+    const Screen::Spot* finest = rows.back();
+    // Each row's price is the first count after its label.
+    const std::string level = finest->name.substr(finest->name.find(':') + 1);
+    std::vector<std::int64_t> prices;
+    bool awaitingPrice = false;
+    for (const Screen::Label& label : screen.texts) {
+      if (label.text.find(" for sale") != std::string::npos) {
+        awaitingPrice = true;
+      } else if (awaitingPrice) {
+        if (const std::optional<std::int64_t> count = ReadCount(label.text)) {
+          prices.push_back(*count);
+          awaitingPrice = false;
+        }
+      }
+    }
+    const std::optional<std::int64_t> price =
+        prices.size() == rows.size() ? std::optional(prices.back()) : std::nullopt;
+    if (!price ||
+        static_cast<double>(*price) > kDoveShare * static_cast<double>(counters->feathers))
+      break;
+    Note("buys dove " + level + " for " + std::to_string(*price));
+    Tap(finest->point);
+    Wait(0.3);
+  }
+  ClosePanels();
+}
 
 }  // namespace featherfield

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/reading.h"
 #include "playtest/driver.h"
 
 namespace featherfield {
@@ -45,6 +46,7 @@ class AttentivePlayer {
   void StartSession();
   void Act();
   void Notice(const Screen& screen);
+  void Report(const Screen& screen);
   bool TakeWhatIsOffered(const Screen& screen);
   bool Merge(const Screen& screen);
   void Feed(const Screen& screen);
@@ -52,11 +54,16 @@ class AttentivePlayer {
 
   void Shop();
   void ShopField();
+  void BuyUpgrades();
+  bool NarrowsWell(const Screen& screen) const;
+  void RefillIfWorthIt(const Screen& screen, const Counters& counters);
   void ShopHelpers();
   void ShopGolden();
   void ShopDoves();
   void ClaimPanel(std::string_view opener, const std::vector<std::string_view>& claims);
   void ClosePanels();
+  void ClaimBook();
+  void Burn();
 
   Driver& driver_;
   AutoplayOptions options_;
@@ -64,8 +71,16 @@ class AttentivePlayer {
   double played_ = 0;
   double sessionStart_ = 0;
   double lastFind_ = 0;
+  double nextReport_ = 0;
   std::map<std::string, double> due_;  // Chore to the game second it is next due.
   std::set<std::string> unknownScreens_;
+  struct Attempt {
+    int level;
+    int count;  // Doves of that level before the drag.
+  };
+  std::optional<Attempt> lastMerge_;
+  int failedMerges_ = 0;
+  std::map<int, double> loneSince_;  // Dove level to when it was first seen without a twin.
   int highest_ = 0;
   bool wanderingOff_ = false;
 };

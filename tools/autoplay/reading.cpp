@@ -37,7 +37,14 @@ std::optional<std::int64_t> ReadCount(std::string_view text) {
   while (at < text.size()) {
     if (!std::isdigit(static_cast<unsigned char>(text[at]))) return std::nullopt;
     std::int64_t group = 0;
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+    // Diamonds are written with thousands separators: "1,149".
+    while (at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) ||
+                                (text[at] == ',' && at + 1 < text.size() &&
+                                 std::isdigit(static_cast<unsigned char>(text[at + 1]))))) {
+      if (text[at] == ',') {
+        ++at;
+        continue;
+      }
       if (group > kLargest / 10) return std::nullopt;
       group = group * 10 + (text[at++] - '0');
     }
@@ -58,9 +65,18 @@ std::optional<Fraction> ReadFraction(std::string_view text) {
   const std::size_t slash = text.find(" / ");
   if (slash == std::string_view::npos) return std::nullopt;
   const std::optional<std::int64_t> have = ReadCount(text.substr(0, slash));
-  const std::optional<std::int64_t> of = ReadCount(text.substr(slash + 3));
+  // A capacity with a bonus reads "25+1".
+  std::string_view ofText = text.substr(slash + 3);
+  std::int64_t bonus = 0;
+  if (const std::size_t plus = ofText.find('+'); plus != std::string_view::npos) {
+    const std::optional<std::int64_t> extra = ReadCount(ofText.substr(plus + 1));
+    if (!extra) return std::nullopt;
+    bonus = *extra;
+    ofText = ofText.substr(0, plus);
+  }
+  const std::optional<std::int64_t> of = ReadCount(ofText);
   if (!have || !of) return std::nullopt;
-  return Fraction{*have, *of};
+  return Fraction{*have, *of + bonus};
 }
 
 std::optional<Counters> ReadCounters(const Screen& screen) {
