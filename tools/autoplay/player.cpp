@@ -237,8 +237,16 @@ bool AttentivePlayer::TakeWhatIsOffered(const Screen& screen) {
 bool AttentivePlayer::Merge(const Screen& screen) {
   std::map<int, std::vector<Vec2>> byLevel;
   for (const Screen::Spot& thing : screen.things) {
-    if (const std::optional<int> level = DoveLevel(thing.name))
+    if (const std::optional<int> level = DoveLevel(thing.name)) {
       byLevel[*level].push_back(thing.point);
+    }
+  }
+  std::erase_if(loneSince_, [&byLevel](const auto& lone) {
+    const auto same = byLevel.find(lone.first);
+    return same == byLevel.end() || same->second.size() != 1;
+  });
+  for (const auto& [level, points] : byLevel) {
+    if (points.size() == 1) loneSince_.try_emplace(level, played_);
   }
   // A drag that merged nothing picked up another dove where they crowd: line them up.
   if (lastMerge_) {
