@@ -190,7 +190,8 @@ void AttentivePlayer::Notice(const Screen& screen) {
     result_.foundAt[level] = played_;
     lastFind_ = played_;
     highest_ = std::max(highest_, level);
-    Note("found dove " + std::to_string(level));
+    Note("found dove " + std::to_string(level) + " at minute " +
+         std::to_string(static_cast<int>(played_ / 60)));
   };
   for (const Screen::Spot& thing : screen.things) {
     if (const std::optional<int> level = DoveLevel(thing.name)) found(*level);
