@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +14,12 @@ namespace {
 
 constexpr double kGlance = 1.0;
 constexpr double kReportEvery = 600;
+constexpr int kFinalDove = 60;
+constexpr int kFieldTop = 61;  // The most doves a field can hold.
+constexpr int kLastNightDove = 140;
+// Game seconds on each field before switching to the other, once the night field is open.
+constexpr double kDayStay = 90;
+constexpr double kNightStay = 30;
 // Food should hatch at least this many levels, or the field fills with the few lowest.
 constexpr std::int64_t kHatchSpread = 6;
 // Diamonds kept for helpers before any is spent on food.
@@ -30,6 +37,8 @@ constexpr std::int64_t kBurningReserve =
 // Buttons that only close something or take a gift, tapped whenever they show.
 constexpr std::array kTakeAndClose = {
     "FirstFreeDIA",
+    "Panel_MoveOnOff_YBtn",
+    "Panel_AutoLastDoveToGold_YBtn",
     "DogamPanelActive",
     "GuideQuest_CompleteBtnClick",
     "RewardPopUpOff",
@@ -49,14 +58,6 @@ constexpr std::array kTakeAndClose = {
     "EggBtn",
 };
 
-struct Upgrade {
-  std::string_view label;
-  std::string_view action;
-  bool diamonds;
-  // The share of what the player holds that it is worth at once.
-  double share;
-};
-
 constexpr std::array kFieldUpgrades = {
     Upgrade{"Bigger flock", "DoveMaxCount", false, 1.0},
     Upgrade{"Better food", "FoodUpgrade", false, 1.0},
@@ -74,8 +75,22 @@ constexpr std::array kHelpers = {
     Upgrade{"Hamster Magic", "Magic", true, 0.6},
 };
 
-template <std::size_t N>
-std::vector<std::string_view> Labels(const std::array<Upgrade, N>& upgrades) {
+// The night field's rows, bought with silver feathers, and its helpers, hired with diamonds.
+constexpr std::array kNightUpgrades = {
+    Upgrade{"Bigger flock", "Season2Item_DoveMaxCount", false, 1.0},
+    Upgrade{"Finer doves", "Season2Item_DoveBuyLevel", false, 1.0},
+    Upgrade{"More silver", "Season2Item_MoreFeather", false, 0.5},
+    Upgrade{"Quicker pecks", "Season2Item_DoveTime", false, 0.5},
+    Upgrade{"More mutants", "Season2Item_Mutant", false, 0.3},
+};
+
+constexpr std::array kNightHelpers = {
+    Upgrade{"Nest bird", "Season2Vulture_Buy", true, 1.0},
+    Upgrade{"Owl", "Season2Owl_Buy", true, 0.5},
+    Upgrade{"Larva", "Season2Larva_Buy", true, 0.5},
+};
+
+std::vector<std::string_view> Labels(std::span<const Upgrade> upgrades) {
   std::vector<std::string_view> labels;
   for (const Upgrade& upgrade : upgrades) labels.push_back(upgrade.label);
   return labels;
@@ -154,6 +169,12 @@ void AttentivePlayer::Act() {
   Notice(screen);
   if (TakeWhatIsOffered(screen)) return;
   if (!FindButton(screen, "ItemActivePanel")) {
+    // A tutorial that leaves a single button to press wants it pressed.
+    if (screen.buttons.size() == 1) {
+      Tap(screen.buttons.front().point);
+      Wait(0.5);
+      return;
+    }
     // Something covers the field that no rule here knows: say so once, then step back out.
     std::string buttons;
     for (const Screen::Spot& button : screen.buttons) buttons += button.name + " ";
@@ -173,6 +194,10 @@ void AttentivePlayer::Act() {
     Report(screen);
   }
   if (Merge(screen)) return;
+  if (FindButton(screen, "Basic_ActiveField_WithAnimation:_1")) {
+    PlayNightField(screen);
+    return;
+  }
   Feed(screen);
   for (const Screen::Spot& thing : screen.things) {
     if (thing.name == "EGG") {
@@ -180,8 +205,98 @@ void AttentivePlayer::Act() {
       break;
     }
   }
+  if (!autoExchange_ && TapButton(screen, "Panel_AutoLastDoveToGold")) {
+    // Every final dove then turns into golden feathers by itself, for the night field.
+    autoExchange_ = true;
+    Wait(0.5);
+    return;
+  }
   Chores();
+  if (played_ - fieldSince_ > kDayStay && TapButton(screen, "Basic_ActiveField_WithAnimation:_2")) {
+    fieldSince_ = played_;
+    Wait(1.5);
+    return;
+  }
   Wait(kGlance);
+}
+
+void AttentivePlayer::PlayNightField(const Screen& screen) {
+  // Call night doves with every golden feather while there is room: "5 / 2" is 5 held, 2 a dove.
+  const Screen::Spot* call = FindButton(screen, "Food_Season2FoodThrow");
+  const std::optional<Counters> counters = ReadCounters(screen);
+  std::optional<Fraction> gold;
+  for (const Screen::Label& label : screen.texts) {
+    if (!label.text.starts_with("(") && label.text.find('+') == std::string::npos) {
+      if (const std::optional<Fraction> read = ReadFraction(label.text)) gold = read;
+    }
+  }
+  if (call && counters && gold && gold->of > 0) {
+    const std::int64_t room = counters->flock.of - counters->flock.have;
+    const std::int64_t calls = std::min(room, gold->have / gold->of);
+    for (std::int64_t i = 0; i < calls; ++i) Tap(call->point);
+    if (calls > 0) {
+      Wait(0.5);
+      return;
+    }
+  }
+  const auto due = [this](const std::string& chore, double every) {
+    auto [at, fresh] = due_.try_emplace(chore, played_);
+    if (played_ < at->second) return false;
+    at->second = played_ + every;
+    return true;
+  };
+  if (due("night shop", 20)) ShopNight();
+  if (played_ - fieldSince_ > kNightStay &&
+      TapButton(Look(), "Basic_ActiveField_WithAnimation:_1")) {
+    fieldSince_ = played_;
+    Wait(1.5);
+    return;
+  }
+  Wait(kGlance);
+}
+
+void AttentivePlayer::ShopNight() {
+  if (!TapButton(Look(), "ItemActivePanel")) return;
+  Wait(0.5);
+  if (TapButton(Look(), "Panel_Change:0")) {
+    Wait(0.3);
+    BuyFrom(kNightUpgrades, false);
+  }
+  if (TapButton(Look(), "Panel_Change:1")) {
+    Wait(0.3);
+    BuyFrom(kNightHelpers, true);
+  }
+  if (TapButton(Look(), "Panel_Change:3")) {
+    Wait(0.3);
+    if (TapButton(Look(), "LastDoveToGold")) Wait(0.3);
+  }
+  ClosePanels();
+}
+
+void AttentivePlayer::BuyFrom(std::span<const Upgrade> rows, bool diamonds) {
+  for (int bought = 0; bought < 20; ++bought) {
+    const Screen screen = Look();
+    const std::optional<Counters> counters = ReadCounters(screen);
+    if (!counters) return;
+    const double purse = static_cast<double>(diamonds ? counters->diamonds : counters->feathers);
+    const Upgrade* best = nullptr;
+    std::int64_t bestPrice = 0;
+    for (const Offer& offer : ReadOffers(screen, Labels(rows))) {
+      for (const Upgrade& row : rows) {
+        if (row.label != offer.label || !FindButton(screen, row.action)) continue;
+        if (static_cast<double>(offer.price) > purse * row.share) continue;
+        if (!best || offer.price < bestPrice) {
+          best = &row;
+          bestPrice = offer.price;
+        }
+      }
+    }
+    if (!best) return;
+    Note("buys " + std::string(best->label) + " for " + std::to_string(bestPrice));
+    TapButton(screen, best->action);
+    Wait(0.3);
+    TakeWhatIsOffered(Look());
+  }
 }
 
 void AttentivePlayer::Notice(const Screen& screen) {
@@ -263,7 +378,7 @@ bool AttentivePlayer::Merge(const Screen& screen) {
   }
   // The lowest pair first: it frees a place soonest and feeds the next level up.
   for (const auto& [level, points] : byLevel) {
-    if (points.size() < 2 || level == 60) continue;
+    if (points.size() < 2 || level == kFinalDove || level == kLastNightDove) continue;
     driver_.Drag(points[0], points[1]);
     played_ += 8.0 / Driver::kFramesPerSecond;
     lastMerge_ = Attempt{level, static_cast<int>(points.size())};
@@ -387,7 +502,25 @@ void AttentivePlayer::Shop() {
   Wait(0.5);
   ShopField();
   ShopHelpers();
+  ExchangeFinalDoves();
   ClosePanels();
+}
+
+void AttentivePlayer::ExchangeFinalDoves() {
+  if (!TapButton(Look(), "Panel_Change:3")) return;
+  Wait(0.3);
+  for (int traded = 0; traded < kFieldTop; ++traded) {
+    const Screen screen = Look();
+    // "Trade one final dove for golden feathers.\nOn your field : 3"
+    std::optional<std::int64_t> onField;
+    for (const Screen::Label& label : screen.texts) {
+      const std::size_t at = label.text.find("On your field : ");
+      if (at != std::string::npos) onField = ReadCount(label.text.substr(at + 16));
+    }
+    if (!onField || *onField <= 0 || !TapButton(screen, "LastDoveToGold")) return;
+    Wait(0.3);
+    TakeWhatIsOffered(Look());
+  }
 }
 
 void AttentivePlayer::ShopField() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,15 @@ struct AutoplayOptions {
   double limitSeconds = 40 * 3600;
   double sessionSeconds = 45 * 60;  // Played at a stretch before the game is closed and reopened.
   std::function<void(const std::string&)> note;  // What the player does, for a reader.
+};
+
+// A shop row as the player judges it.
+struct Upgrade {
+  std::string_view label;  // The first line of the row's text.
+  std::string_view action;
+  bool diamonds;
+  // The share of what the player holds that it is worth at once.
+  double share;
 };
 
 struct AutoplayResult {
@@ -58,6 +69,10 @@ class AttentivePlayer {
   bool NarrowsWell(const Screen& screen) const;
   void RefillIfWorthIt(const Screen& screen, const Counters& counters);
   void ShopHelpers();
+  void ExchangeFinalDoves();
+  void PlayNightField(const Screen& screen);
+  void ShopNight();
+  void BuyFrom(std::span<const Upgrade> rows, bool diamonds);
   void ShopGolden();
   void ShopDoves();
   void ClaimPanel(std::string_view opener, const std::vector<std::string_view>& claims);
@@ -83,6 +98,8 @@ class AttentivePlayer {
   std::map<int, double> loneSince_;  // Dove level to when it was first seen without a twin.
   int highest_ = 0;
   bool wanderingOff_ = false;
+  bool autoExchange_ = false;
+  double fieldSince_ = 0;
 };
 
 }  // namespace featherfield
