@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "autoplay/player.h"
 #include "backends/desktop/signals.h"
@@ -79,21 +80,28 @@ int main(int argc, char** argv) try {
   const double real =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
+  // The longest wait for a new dove in each season, and the dove that ended it.
+  constexpr int kFinalDove = 60;
   double previous = 0;
-  double longestGap = 0;
-  int longestAfter = 0;
+  std::pair<double, int> longest[2] = {};
   for (const auto& [dove, at] : result.foundAt) {
-    if (dove <= 60 && at - previous > longestGap) {
-      longestGap = at - previous;
-      longestAfter = dove;
-    }
+    std::pair<double, int>& season = longest[dove > kFinalDove ? 1 : 0];
+    if (at - previous > season.first) season = {at - previous, dove};
     previous = at;
     if (dove % 10 == 0 || dove == 5) {
       std::cout << "dove " << dove << " at " << GameTime(at) << '\n';
     }
   }
-  std::cout << "longest wait for a season-1 dove: " << GameTime(longestGap) << ", for dove "
-            << longestAfter << '\n';
+  for (const int season : {0, 1}) {
+    if (longest[season].second == 0) continue;
+    std::cout << "longest wait in season " << season + 1 << ": " << GameTime(longest[season].first)
+              << ", for dove " << longest[season].second << '\n';
+  }
+  if (result.flockAsked && result.flockBought) {
+    std::cout << "first capacity upgrade bought "
+              << GameTime(*result.flockBought - *result.flockAsked)
+              << " after the tutorial asked for it\n";
+  }
   std::cout << "played " << GameTime(result.seconds) << " in " << static_cast<int>(real)
             << " s of real time\n";
   if (result.jam) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kGlance = 1.0;
 constexpr double kReportEvery = 600;
+constexpr double kShopEvery = 20;  // Game seconds between visits to the upgrades.
 constexpr int kFinalDove = 60;
 constexpr int kFieldTop = 61;  // The most doves a field can hold.
 constexpr int kLastNightDove = 140;
@@ -167,6 +168,11 @@ void AttentivePlayer::Act() {
     return;
   }
   Notice(screen);
+  if (!result_.flockAsked && Sees(screen, "buy Bigger flock")) {
+    // The tutorial asks for the first capacity upgrade: go and buy it as soon as it is affordable.
+    result_.flockAsked = played_;
+    due_["shop"] = played_;
+  }
   if (TakeWhatIsOffered(screen)) return;
   if (!FindButton(screen, "ItemActivePanel")) {
     // A tutorial that leaves a single button to press wants it pressed.
@@ -293,6 +299,9 @@ void AttentivePlayer::BuyFrom(std::span<const Upgrade> rows, bool diamonds) {
     }
     if (!best) return;
     Note("buys " + std::string(best->label) + " for " + std::to_string(bestPrice));
+    if (best->action == "DoveMaxCount" && result_.flockAsked && !result_.flockBought) {
+      result_.flockBought = played_;
+    }
     TapButton(screen, best->action);
     Wait(0.3);
     TakeWhatIsOffered(Look());
@@ -405,7 +414,8 @@ void AttentivePlayer::Chores() {
     at->second = played_ + every;
     return true;
   };
-  if (due("shop", 20)) Shop();
+  const bool asked = result_.flockAsked && !result_.flockBought;
+  if (due("shop", asked ? kGlance : kShopEvery)) Shop();
   if (due("quests", 60))
     ClaimPanel("QuestActivePanel", {"OnRewardButtonClick", "SpecialRewardBtnClick"});
   if (due("trophies", 90)) ClaimPanel("TrophyActivePanel", {"All_Btn"});

@@ -36,6 +36,9 @@ struct AutoplayResult {
   std::map<int, double> foundAt;   // Dove number to the game second it was first seen.
   double seconds = 0;              // Game time played.
   std::optional<std::string> jam;  // Why the play stopped short of the goal.
+  // When the tutorial asked for the first capacity upgrade, and when the player could buy it.
+  std::optional<double> flockAsked;
+  std::optional<double> flockBought;
 };
 
 // Plays like an attentive person: reads the screen, taps, drags and presses back, and nothing else.
