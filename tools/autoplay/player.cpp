@@ -16,7 +16,9 @@ constexpr double kGlance = 1.0;
 constexpr double kReportEvery = 600;
 constexpr double kShopEvery = 20;  // Game seconds between visits to the upgrades.
 constexpr int kFinalDove = 60;
-constexpr int kFieldTop = 61;  // The most doves a field can hold.
+constexpr double kMergeGameEvery = 1800;   // Game seconds between merge games the player plays.
+constexpr double kMergeGameLongest = 180;  // A round lasts 40 s; this is far beyond it.
+constexpr int kFieldTop = 61;              // The most doves a field can hold.
 constexpr int kLastNightDove = 140;
 // Game seconds on each field before switching to the other, once the night field is open.
 constexpr double kDayStay = 90;
@@ -299,9 +301,6 @@ void AttentivePlayer::BuyFrom(std::span<const Upgrade> rows, bool diamonds) {
     }
     if (!best) return;
     Note("buys " + std::string(best->label) + " for " + std::to_string(bestPrice));
-    if (best->action == "DoveMaxCount" && result_.flockAsked && !result_.flockBought) {
-      result_.flockBought = played_;
-    }
     TapButton(screen, best->action);
     Wait(0.3);
     TakeWhatIsOffered(Look());
@@ -423,6 +422,41 @@ void AttentivePlayer::Chores() {
   if (due("book", 120)) ClaimBook();
   if (due("doves", 30)) ShopDoves();
   if (due("burning", 30)) Burn();
+  // The guide asks for a merge game, and so does a repeat quest now and then.
+  if (due("merge game", kMergeGameEvery) || Sees(Look(), "Play the merge game")) PlayMergeGame();
+}
+
+void AttentivePlayer::PlayMergeGame() {
+  if (!TapButton(Look(), "ContentsActivePanel")) return;
+  Wait(0.5);
+  for (const char* step : {"ContentsSeason1_Active:1", "MiniGamePopupOpen"}) {
+    if (!TapButton(Look(), step)) return ClosePanels();
+    Wait(1);
+  }
+  Note("plays the merge game");
+  const double began = played_;
+  while (played_ - began < kMergeGameLongest) {
+    const Screen screen = Look();
+    if (screen.scene == "GameScene" && FindButton(screen, "ItemActivePanel")) return;
+    if (screen.scene == "MiniGameScene" && Merge(screen)) continue;
+    // Start, call doves while there is room, then take the result and go back.
+    bool tapped = false;
+    for (const char* action :
+         {"GameStart", "ObjOneCreateTouch", "ResultBtn", "ResultBtnFail", "Basic_GameExit_Reward",
+          "Basic_GameExit", "MainSceneMove", "OnStartButtonClick"}) {
+      if (std::string_view(action) == "ObjOneCreateTouch") {
+        const std::optional<Counters> counters = ReadCounters(screen);
+        if (counters && counters->flock.have >= counters->flock.of) continue;
+      }
+      if (TapButton(screen, action)) {
+        tapped = true;
+        break;
+      }
+    }
+    if (!tapped && TakeWhatIsOffered(screen)) continue;
+    Wait(tapped ? 0.3 : 1);
+  }
+  Note("the merge game never ended");
 }
 
 void AttentivePlayer::Burn() {
@@ -572,6 +606,9 @@ void AttentivePlayer::BuyUpgrades() {
       return;
     }
     Note("buys " + std::string(best->label) + " for " + std::to_string(bestPrice));
+    if (best->action == "DoveMaxCount" && result_.flockAsked && !result_.flockBought) {
+      result_.flockBought = played_;
+    }
     TapButton(screen, best->action);
     Wait(0.3);
     TakeWhatIsOffered(Look());

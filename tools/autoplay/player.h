@@ -82,6 +82,7 @@ class AttentivePlayer {
   void ClosePanels();
   void ClaimBook();
   void Burn();
+  void PlayMergeGame();
 
   Driver& driver_;
   AutoplayOptions options_;
