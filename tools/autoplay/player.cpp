@@ -201,8 +201,17 @@ void AttentivePlayer::Act() {
     nextReport_ = played_ + kReportEvery;
     Report(screen);
   }
-  if (Merge(screen)) return;
-  if (FindButton(screen, "Basic_ActiveField_WithAnimation:_1")) {
+  const bool night = FindButton(screen, "Basic_ActiveField_WithAnimation:_1") != nullptr;
+  if (Merge(screen)) {
+    // A field that always has a pair to merge must not keep the player from the shops.
+    if (night) {
+      NightChores();
+    } else {
+      Chores();
+    }
+    return;
+  }
+  if (night) {
     PlayNightField(screen);
     return;
   }
@@ -247,13 +256,7 @@ void AttentivePlayer::PlayNightField(const Screen& screen) {
       return;
     }
   }
-  const auto due = [this](const std::string& chore, double every) {
-    auto [at, fresh] = due_.try_emplace(chore, played_);
-    if (played_ < at->second) return false;
-    at->second = played_ + every;
-    return true;
-  };
-  if (due("night shop", 20)) ShopNight();
+  NightChores();
   if (played_ - fieldSince_ > kNightStay &&
       TapButton(Look(), "Basic_ActiveField_WithAnimation:_1")) {
     fieldSince_ = played_;
@@ -261,6 +264,13 @@ void AttentivePlayer::PlayNightField(const Screen& screen) {
     return;
   }
   Wait(kGlance);
+}
+
+void AttentivePlayer::NightChores() {
+  auto [at, fresh] = due_.try_emplace("night shop", played_);
+  if (played_ < at->second) return;
+  at->second = played_ + kShopEvery;
+  ShopNight();
 }
 
 void AttentivePlayer::ShopNight() {

@@ -74,6 +74,7 @@ class AttentivePlayer {
   void ShopHelpers();
   void ExchangeFinalDoves();
   void PlayNightField(const Screen& screen);
+  void NightChores();
   void ShopNight();
   void BuyFrom(std::span<const Upgrade> rows, bool diamonds);
   void ShopGolden();
