@@ -25,11 +25,11 @@ constexpr double kDayStay = 90;
 constexpr double kNightStay = 30;
 // Food should hatch at least this many levels, or the field fills with the few lowest.
 constexpr std::int64_t kHatchSpread = 6;
-// Diamonds kept for helpers before any is spent on food.
+// Diamonds kept for the creatures before any is spent on food.
 constexpr std::int64_t kRefillReserve = 150;
 // The share of the feathers that a dove from the shop may cost.
 constexpr double kDoveShare = 0.25;
-// Burning: diamonds a round, rounds bought at once, and diamonds it leaves for the helpers.
+// Burning: diamonds a round, rounds bought at once, and diamonds it leaves for the creatures.
 constexpr std::int64_t kBurningPrice = 10;
 constexpr double kStrandedAfter = 300;  // Game seconds alone before a dove counts as stranded.
 constexpr std::int64_t kBurningRounds = 4;
@@ -71,14 +71,14 @@ constexpr std::array kFieldUpgrades = {
     Upgrade{"Better food 2", "FoodUpgrade2", true, 1.0},
 };
 
-constexpr std::array kHelpers = {
+constexpr std::array kCreatures = {
     Upgrade{"Cupid's Arrow", "Cupid", true, 1.0},
     Upgrade{"Diamond Chest", "Mimic", true, 1.0},
     Upgrade{"DJ Beaver", "Beaver", true, 0.6},
     Upgrade{"Hamster Magic", "Magic", true, 0.6},
 };
 
-// The night field's rows, bought with silver feathers, and its helpers, hired with diamonds.
+// The night field's rows, bought with silver feathers, and its creatures, hired with diamonds.
 constexpr std::array kNightUpgrades = {
     Upgrade{"Bigger flock", "Season2Item_DoveMaxCount", false, 1.0},
     Upgrade{"Finer doves", "Season2Item_DoveBuyLevel", false, 1.0},
@@ -87,7 +87,7 @@ constexpr std::array kNightUpgrades = {
     Upgrade{"More mutants", "Season2Item_Mutant", false, 0.3},
 };
 
-constexpr std::array kNightHelpers = {
+constexpr std::array kNightCreatures = {
     Upgrade{"Nest bird", "Season2Vulture_Buy", true, 1.0},
     Upgrade{"Owl", "Season2Owl_Buy", true, 0.5},
     Upgrade{"Larva", "Season2Larva_Buy", true, 0.5},
@@ -128,12 +128,12 @@ bool AttentivePlayer::TapButton(const Screen& screen, std::string_view action) {
 }
 
 AutoplayResult AttentivePlayer::Play() {
-  StartSession();
+  SitDown();
   while (true) {
     if (result_.foundAt.contains(options_.goal)) break;
-    if (played_ - lastFind_ > options_.jamSeconds) {
-      result_.jam = "no new dove for " +
-                    std::to_string(static_cast<int>(options_.jamSeconds / 60)) +
+    const double allowed = highest_ >= kFinalDove ? options_.nightJamSeconds : options_.jamSeconds;
+    if (played_ - lastFind_ > allowed) {
+      result_.jam = "no new dove for " + std::to_string(static_cast<int>(allowed / 60)) +
                     " minutes after dove " + std::to_string(highest_);
       break;
     }
@@ -141,9 +141,9 @@ AutoplayResult AttentivePlayer::Play() {
       result_.jam = "out of time at dove " + std::to_string(highest_);
       break;
     }
-    if (!driver_.IsRunning() || played_ - sessionStart_ > options_.sessionSeconds) {
+    if (!driver_.IsRunning() || played_ - sittingStart_ > options_.sittingSeconds) {
       if (driver_.IsRunning()) driver_.Quit();
-      StartSession();
+      SitDown();
     }
     Act();
   }
@@ -152,9 +152,9 @@ AutoplayResult AttentivePlayer::Play() {
   return result_;
 }
 
-void AttentivePlayer::StartSession() {
+void AttentivePlayer::SitDown() {
   driver_.Start();
-  sessionStart_ = played_;
+  sittingStart_ = played_;
   for (int second = 0; second < 60; ++second) {
     const Screen screen = Look();
     if (screen.scene == "GameScene") return;
@@ -282,7 +282,7 @@ void AttentivePlayer::ShopNight() {
   }
   if (TapButton(Look(), "Panel_Change:1")) {
     Wait(0.3);
-    BuyFrom(kNightHelpers, true);
+    BuyFrom(kNightCreatures, true);
   }
   if (TapButton(Look(), "Panel_Change:3")) {
     Wait(0.3);
@@ -473,7 +473,7 @@ void AttentivePlayer::Burn() {
   const Screen field = Look();
   const std::optional<Counters> counters = ReadCounters(field);
   if (!counters) return;
-  // The tutorial's first round is free; after it, burning is worth what the helpers leave over.
+  // The tutorial's first round is free; after it, burning is worth what the creatures leave over.
   const bool tutorial = Sees(field, "Tap the flame");
   const std::int64_t spare = counters->diamonds - kBurningReserve;
   if (!tutorial && (spare < kBurningPrice || counters->flock.of - counters->flock.have < 8)) return;
@@ -555,7 +555,7 @@ void AttentivePlayer::Shop() {
   if (!TapButton(Look(), "ItemActivePanel")) return;
   Wait(0.5);
   ShopField();
-  ShopHelpers();
+  ShopCreatures();
   ExchangeFinalDoves();
   ClosePanels();
 }
@@ -654,22 +654,22 @@ void AttentivePlayer::RefillIfWorthIt(const Screen& screen, const Counters& coun
   Wait(0.3);
 }
 
-void AttentivePlayer::ShopHelpers() {
+void AttentivePlayer::ShopCreatures() {
   if (!TapButton(Look(), "Panel_Change:1")) return;
   Wait(0.3);
   for (int bought = 0; bought < 10; ++bought) {
     const Screen screen = Look();
     const std::optional<Counters> counters = ReadCounters(screen);
     if (!counters) return;
-    const std::vector<Offer> offers = ReadOffers(screen, Labels(kHelpers));
+    const std::vector<Offer> offers = ReadOffers(screen, Labels(kCreatures));
     const Upgrade* pick = nullptr;
     for (const Offer& offer : offers) {
-      for (const Upgrade& helper : kHelpers) {
-        if (helper.label != offer.label || !FindButton(screen, helper.action)) continue;
+      for (const Upgrade& creature : kCreatures) {
+        if (creature.label != offer.label || !FindButton(screen, creature.action)) continue;
         if (static_cast<double>(offer.price) <=
-            static_cast<double>(counters->diamonds) * helper.share) {
-          pick = &helper;
-          Note("hires " + std::string(helper.label) + " for " + std::to_string(offer.price));
+            static_cast<double>(counters->diamonds) * creature.share) {
+          pick = &creature;
+          Note("hires " + std::string(creature.label) + " for " + std::to_string(offer.price));
           break;
         }
       }

@@ -16,10 +16,12 @@
 namespace featherfield {
 
 struct AutoplayOptions {
-  int goal = 70;                 // The dove whose discovery ends the play.
-  double jamSeconds = 2 * 3600;  // Game time without a new dove that counts as a jam.
+  int goal = 70;  // The dove whose discovery ends the play.
+  // Game time without a new dove that counts as a jam; the night field is a long tail.
+  double jamSeconds = 2 * 3600;
+  double nightJamSeconds = 4 * 3600;
   double limitSeconds = 40 * 3600;
-  double sessionSeconds = 45 * 60;  // Played at a stretch before the game is closed and reopened.
+  double sittingSeconds = 45 * 60;  // Played at a stretch before the game is closed and reopened.
   std::function<void(const std::string&)> note;  // What the player does, for a reader.
 };
 
@@ -57,7 +59,7 @@ class AttentivePlayer {
   bool TapButton(const Screen& screen, std::string_view action);
   void Note(const std::string& line);
 
-  void StartSession();
+  void SitDown();
   void Act();
   void Notice(const Screen& screen);
   void Report(const Screen& screen);
@@ -71,7 +73,7 @@ class AttentivePlayer {
   void BuyUpgrades();
   bool NarrowsWell(const Screen& screen) const;
   void RefillIfWorthIt(const Screen& screen, const Counters& counters);
-  void ShopHelpers();
+  void ShopCreatures();
   void ExchangeFinalDoves();
   void PlayNightField(const Screen& screen);
   void NightChores();
@@ -89,7 +91,7 @@ class AttentivePlayer {
   AutoplayOptions options_;
   AutoplayResult result_;
   double played_ = 0;
-  double sessionStart_ = 0;
+  double sittingStart_ = 0;
   double lastFind_ = 0;
   double nextReport_ = 0;
   std::map<std::string, double> due_;  // Chore to the game second it is next due.
