@@ -79,7 +79,6 @@ class AttentivePlayer {
   void NightChores();
   void ShopNight();
   void BuyFrom(std::span<const Upgrade> rows, bool diamonds);
-  void ShopGolden();
   void ShopDoves();
   void ClaimPanel(std::string_view opener, const std::vector<std::string_view>& claims);
   void ClosePanels();
