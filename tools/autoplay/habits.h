@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "autoplay/player.h"
+
+// How the attentive player plays: its pace, what it keeps in reserve and what it thinks each
+// purchase is worth. The balance figures of the tables are measured with these.
+namespace featherfield::habits {
+
+inline constexpr double kGlance = 1.0;       // Game seconds between looks while the field is busy.
+inline constexpr double kReportEvery = 600;  // Game seconds between notes on how the play stands.
+inline constexpr double kShopEvery = 20;     // Game seconds between visits to the upgrades.
+inline constexpr int kFinalDove = 60;
+// Game seconds between merge games the player plays.
+inline constexpr double kMergeGameEvery = 1800;
+inline constexpr double kMergeGameLongest = 180;  // A round lasts 40 s; this is far beyond it.
+inline constexpr int kFieldTop = 61;              // The most doves a field can hold.
+inline constexpr int kLastNightDove = 140;
+// Game seconds on each field before switching to the other, once the night field is open.
+inline constexpr double kDayStay = 90;
+inline constexpr double kNightStay = 30;
+// Food should hatch at least this many levels, or the field fills with the few lowest.
+inline constexpr std::int64_t kHatchSpread = 6;
+// Diamonds kept for the creatures before any is spent on food.
+inline constexpr std::int64_t kRefillReserve = 150;
+// The share of the feathers that a dove from the shop may cost.
+inline constexpr double kDoveShare = 0.25;
+// Burning: diamonds a round, rounds bought at once, and diamonds it leaves for the creatures.
+inline constexpr std::int64_t kBurningPrice = 10;
+inline constexpr double kStrandedAfter =
+    300;  // Game seconds alone before a dove counts as stranded.
+inline constexpr std::int64_t kBurningRounds = 4;
+inline constexpr std::int64_t kBurningReserve =
+    300;  // Game seconds between notes on how the play stands.  // Game
+          // seconds between looks while the field is busy.
+
+// Buttons that only close something or take a gift, tapped whenever they show.
+inline constexpr std::array kTakeAndClose = {
+    "FirstFreeDIA",
+    "Panel_MoveOnOff_YBtn",
+    "Panel_AutoLastDoveToGold_YBtn",
+    "DogamPanelActive",
+    "GuideQuest_CompleteBtnClick",
+    "RewardPopUpOff",
+    "OnAlertPopUpCloseBtnClick",
+    "StartPopupOff",
+    "AbilityPanelActiveFalse",
+    "ReviewPanelActiveFalse",
+    "FaceBookPanelActiveFalse",
+    "GlimmorPanelActiveFalse",
+    "MutantSummaryDisAcativePanel",
+    "DismissSaveNotice",
+
+    "TipEnd",
+    "Basic_Click",
+    "AttendanceCheck_Off",
+    "RewardTextOff",
+    "EggBtn",
+};
+
+inline constexpr std::array kFieldUpgrades = {
+    Upgrade{"Bigger flock", "DoveMaxCount", false, 1.0},
+    Upgrade{"Better food", "FoodUpgrade", false, 1.0},
+    Upgrade{"Quicker pecks", "EatSpeed", false, 0.3},
+    Upgrade{"Faster food", "FoodCreateTime", false, 0.3},
+    Upgrade{"Larger pantry", "FoodMaxCount", false, 0.2},
+    Upgrade{"Automatic feeder", "FoodAuto", true, 1.0},
+    Upgrade{"Better food 2", "FoodUpgrade2", true, 1.0},
+};
+
+inline constexpr std::array kCreatures = {
+    Upgrade{"Cupid's Arrow", "Cupid", true, 1.0},
+    Upgrade{"Diamond Chest", "Mimic", true, 1.0},
+    Upgrade{"DJ Beaver", "Beaver", true, 0.6},
+    Upgrade{"Hamster Magic", "Magic", true, 0.6},
+};
+
+// The night field's rows, bought with silver feathers, and its creatures, hired with diamonds.
+inline constexpr std::array kNightUpgrades = {
+    Upgrade{"Bigger flock", "Season2Item_DoveMaxCount", false, 1.0},
+    Upgrade{"Finer doves", "Season2Item_DoveBuyLevel", false, 1.0},
+    Upgrade{"More silver", "Season2Item_MoreFeather", false, 0.5},
+    Upgrade{"Quicker pecks", "Season2Item_DoveTime", false, 0.5},
+    Upgrade{"More mutants", "Season2Item_Mutant", false, 0.3},
+};
+
+inline constexpr std::array kNightCreatures = {
+    Upgrade{"Nest bird", "Season2Vulture_Buy", true, 1.0},
+    Upgrade{"Owl", "Season2Owl_Buy", true, 0.5},
+    Upgrade{"Larva", "Season2Larva_Buy", true, 0.5},
+};
+
+inline std::vector<std::string_view> Labels(std::span<const Upgrade> upgrades) {
+  std::vector<std::string_view> labels;
+  for (const Upgrade& upgrade : upgrades) labels.push_back(upgrade.label);
+  return labels;
+}
+
+}  // namespace featherfield::habits

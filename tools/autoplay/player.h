@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "autoplay/reading.h"
+#include "playtest/driver.h"
+
+namespace featherfield {
+
+struct AutoplayOptions {
+  int goal = 70;  // The dove whose discovery ends the play.
+  // Game time without a new dove that counts as a jam; the night field is a long tail.
+  double jamSeconds = 2 * 3600;
+  double nightJamSeconds = 4 * 3600;
+  double limitSeconds = 40 * 3600;
+  double sittingSeconds = 45 * 60;  // Played at a stretch before the game is closed and reopened.
+  std::function<void(const std::string&)> note;  // What the player does, for a reader.
+};
+
+// A shop row as the player judges it.
+struct Upgrade {
+  std::string_view label;  // The first line of the row's text.
+  std::string_view action;
+  bool diamonds;
+  // The share of what the player holds that it is worth at once.
+  double share;
+};
+
+struct AutoplayResult {
+  std::map<int, double> foundAt;   // Dove number to the game second it was first seen.
+  double seconds = 0;              // Game time played.
+  std::optional<std::string> jam;  // Why the play stopped short of the goal.
+  // When the tutorial asked for the first capacity upgrade, and when the player could buy it.
+  std::optional<double> flockAsked;
+  std::optional<double> flockBought;
+};
+
+// Plays like an attentive person: reads the screen, taps, drags and presses back, and nothing else.
+// It follows the tutorial, feeds and merges, claims every reward it sees and buys what helps most.
+class AttentivePlayer {
+ public:
+  AttentivePlayer(Driver& driver, AutoplayOptions options);
+
+  AutoplayResult Play();
+
+ private:
+  double Now() const { return played_; }
+  void Wait(double seconds);
+  Screen Look();
+  void Tap(Vec2 point);
+  bool TapButton(const Screen& screen, std::string_view action);
+  void Note(const std::string& line);
+
+  void SitDown();
+  void Act();
+  void Notice(const Screen& screen);
+  void Report(const Screen& screen);
+  bool TakeWhatIsOffered(const Screen& screen);
+  bool Merge(const Screen& screen);
+  void Feed(const Screen& screen);
+  void Chores();
+
+  void Shop();
+  void ShopField();
+  void BuyUpgrades();
+  bool NarrowsWell(const Screen& screen) const;
+  void RefillIfWorthIt(const Screen& screen, const Counters& counters);
+  void ShopCreatures();
+  void ExchangeFinalDoves();
+  void PlayNightField(const Screen& screen);
+  void NightChores();
+  void ShopNight();
+  void BuyFrom(std::span<const Upgrade> rows, bool diamonds);
+  void ShopDoves();
+  void ClaimPanel(std::string_view opener, const std::vector<std::string_view>& claims);
+  void ClosePanels();
+  void ClaimBook();
+  void Burn();
+  void PlayMergeGame();
+
+  Driver& driver_;
+  AutoplayOptions options_;
+  AutoplayResult result_;
+  double played_ = 0;
+  double sittingStart_ = 0;
+  double lastFind_ = 0;
+  double nextReport_ = 0;
+  std::map<std::string, double> due_;  // Chore to the game second it is next due.
+  std::set<std::string> unknownScreens_;
+  struct Attempt {
+    int level;
+    int count;  // Doves of that level before the drag.
+  };
+  std::optional<Attempt> lastMerge_;
+  int failedMerges_ = 0;
+  std::map<int, double> loneSince_;  // Dove level to when it was first seen without a twin.
+  int highest_ = 0;
+  bool wanderingOff_ = false;
+  bool autoExchange_ = false;
+  double fieldSince_ = 0;
+};
+
+}  // namespace featherfield

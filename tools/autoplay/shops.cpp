@@ -1,0 +1,218 @@
+#include "autoplay/player.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "autoplay/habits.h"
+#include "autoplay/reading.h"
+
+// The day field's shops: upgrades, creatures, the dove shop and the golden exchange.
+namespace featherfield {
+
+using namespace habits;
+
+void AttentivePlayer::Shop() {
+  if (!TapButton(Look(), "ItemActivePanel")) return;
+  Wait(0.5);
+  ShopField();
+  ShopCreatures();
+  ExchangeFinalDoves();
+  ClosePanels();
+}
+
+void AttentivePlayer::ExchangeFinalDoves() {
+  if (!TapButton(Look(), "Panel_Change:3")) return;
+  Wait(0.3);
+  for (int traded = 0; traded < kFieldTop; ++traded) {
+    const Screen screen = Look();
+    // "Trade one final dove for golden feathers.\nOn your field : 3"
+    std::optional<std::int64_t> onField;
+    for (const Screen::Label& label : screen.texts) {
+      const std::size_t at = label.text.find("On your field : ");
+      if (at != std::string::npos) onField = ReadCount(label.text.substr(at + 16));
+    }
+    if (!onField || *onField <= 0 || !TapButton(screen, "LastDoveToGold")) return;
+    Wait(0.3);
+    TakeWhatIsOffered(Look());
+  }
+}
+
+void AttentivePlayer::ShopField() {
+  const Screen tabs = Look();
+  if (!TapButton(tabs, "Panel_Change:0")) return;
+  Wait(0.3);
+  // The feather rows first, then the diamond rows further down the list.
+  for (const float steps : {-10.0f, 10.0f}) {
+    if (const Screen::Spot* row = FindButton(Look(), "Panel_Change:0")) {
+      driver_.Wheel(row->point + Vec2{0, 300}, steps);
+      Wait(0.3);
+    }
+    BuyUpgrades();
+  }
+}
+
+void AttentivePlayer::BuyUpgrades() {
+  for (int bought = 0; bought < 20; ++bought) {
+    const Screen screen = Look();
+    const std::optional<Counters> counters = ReadCounters(screen);
+    if (!counters) return;
+    const Upgrade* best = nullptr;
+    std::int64_t bestPrice = 0;
+    for (const Offer& offer : ReadOffers(screen, Labels(kFieldUpgrades))) {
+      for (const Upgrade& upgrade : kFieldUpgrades) {
+        if (upgrade.label != offer.label || !FindButton(screen, upgrade.action)) continue;
+        const double purse =
+            static_cast<double>(upgrade.diamonds ? counters->diamonds : counters->feathers);
+        if (static_cast<double>(offer.price) > purse * upgrade.share) continue;
+        if (upgrade.action == "FoodUpgrade2" && !NarrowsWell(screen)) continue;
+        if (!best || offer.price < bestPrice) {
+          best = &upgrade;
+          bestPrice = offer.price;
+        }
+      }
+    }
+    if (!best) {
+      RefillIfWorthIt(screen, *counters);
+      return;
+    }
+    Note("buys " + std::string(best->label) + " for " + std::to_string(bestPrice));
+    if (best->action == "DoveMaxCount" && result_.flockAsked && !result_.flockBought) {
+      result_.flockBought = played_;
+    }
+    TapButton(screen, best->action);
+    Wait(0.3);
+    TakeWhatIsOffered(Look());
+  }
+}
+
+bool AttentivePlayer::NarrowsWell(const Screen& screen) const {
+  // "Better food 2\n1 -> 2 ~17 (dove levels)": food would then hatch doves 2 to 17.
+  for (const Screen::Label& label : screen.texts) {
+    if (!label.text.starts_with("Better food 2\n")) continue;
+    const std::size_t arrow = label.text.find("-> ");
+    const std::size_t tilde = label.text.find('~');
+    if (arrow == std::string::npos || tilde == std::string::npos || tilde < arrow) return false;
+    const std::optional<std::int64_t> lowest =
+        ReadCount(label.text.substr(arrow + 3, tilde - arrow - 3));
+    std::size_t end = tilde + 1;
+    while (end < label.text.size() && std::isdigit(static_cast<unsigned char>(label.text[end])))
+      ++end;
+    const std::optional<std::int64_t> highest =
+        ReadCount(label.text.substr(tilde + 1, end - tilde - 1));
+    return lowest && highest && *highest - *lowest >= kHatchSpread;
+  }
+  return false;
+}
+
+void AttentivePlayer::RefillIfWorthIt(const Screen& screen, const Counters& counters) {
+  const std::optional<Fraction> stock = ReadFoodStock(screen);
+  if (!stock || counters.diamonds < kRefillReserve || stock->have > 1) return;
+  if (counters.flock.of - counters.flock.have < stock->of) return;
+  if (!FindButton(screen, "FoodFull")) return;
+  Note("fills the pantry");
+  TapButton(screen, "FoodFull");
+  Wait(0.3);
+}
+
+void AttentivePlayer::ShopCreatures() {
+  if (!TapButton(Look(), "Panel_Change:1")) return;
+  Wait(0.3);
+  for (int bought = 0; bought < 10; ++bought) {
+    const Screen screen = Look();
+    const std::optional<Counters> counters = ReadCounters(screen);
+    if (!counters) return;
+    const std::vector<Offer> offers = ReadOffers(screen, Labels(kCreatures));
+    const Upgrade* pick = nullptr;
+    for (const Offer& offer : offers) {
+      for (const Upgrade& creature : kCreatures) {
+        if (creature.label != offer.label || !FindButton(screen, creature.action)) continue;
+        if (static_cast<double>(offer.price) <=
+            static_cast<double>(counters->diamonds) * creature.share) {
+          pick = &creature;
+          Note("hires " + std::string(creature.label) + " for " + std::to_string(offer.price));
+          break;
+        }
+      }
+      if (pick) break;
+    }
+    if (!pick) return;
+    TapButton(screen, pick->action);
+    Wait(0.3);
+    TakeWhatIsOffered(Look());
+  }
+}
+
+void AttentivePlayer::ShopDoves() {
+  // A dove that has stood alone for long will never get a twin from food: buy it one.
+  std::optional<int> stranded;
+  for (const auto& [level, since] : loneSince_) {
+    if (played_ - since > kStrandedAfter) {
+      stranded = level;
+      break;
+    }
+  }
+  if (!TapButton(Look(), "DovebuyActivePanel")) return;
+  Wait(0.5);
+  if (stranded) {
+    const std::string twin = "DoveCreate:" + std::to_string(*stranded);
+    for (int page = 0; page < 30; ++page) {
+      const Screen screen = Look();
+      if (const Screen::Spot* row = FindButton(screen, twin)) {
+        Note("buys a twin for dove " + std::to_string(*stranded));
+        Tap(row->point);
+        Wait(0.3);
+        loneSince_.erase(*stranded);
+        break;
+      }
+      const Screen::Spot* first = FindButton(screen, "DoveCreate");
+      if (!first) break;
+      driver_.Wheel(first->point, 2);
+      Wait(0.2);
+    }
+  }
+  // The finest dove on sale is the most feathers turned into flock; the list ends with it.
+  if (const Screen::Spot* row = FindButton(Look(), "DoveCreate")) {
+    driver_.Wheel(row->point, 100);
+    Wait(0.3);
+  }
+  for (int bought = 0; bought < 8; ++bought) {
+    const Screen screen = Look();
+    const std::optional<Counters> counters = ReadCounters(screen);
+    const std::vector<const Screen::Spot*> rows = FindButtons(screen, "DoveCreate:");
+    if (!counters || rows.empty() || counters->flock.of - counters->flock.have < 3) break;
+    const Screen::Spot* finest = rows.back();
+    // Each row's price is the first count after its label.
+    const std::string level = finest->name.substr(finest->name.find(':') + 1);
+    std::vector<std::int64_t> prices;
+    bool awaitingPrice = false;
+    for (const Screen::Label& label : screen.texts) {
+      if (label.text.find(" for sale") != std::string::npos) {
+        awaitingPrice = true;
+      } else if (awaitingPrice) {
+        if (const std::optional<std::int64_t> count = ReadCount(label.text)) {
+          prices.push_back(*count);
+          awaitingPrice = false;
+        }
+      }
+    }
+    const std::optional<std::int64_t> price =
+        prices.size() == rows.size() ? std::optional(prices.back()) : std::nullopt;
+    if (!price ||
+        static_cast<double>(*price) > kDoveShare * static_cast<double>(counters->feathers))
+      break;
+    Note("buys dove " + level + " for " + std::to_string(*price));
+    Tap(finest->point);
+    Wait(0.3);
+  }
+  ClosePanels();
+}
+
+}  // namespace featherfield
