@@ -167,6 +167,8 @@ void AttentivePlayer::Notice(const Screen& screen) {
   for (const Screen::Spot& thing : screen.things) {
     if (const std::optional<int> level = DoveLevel(thing.name)) found(*level);
   }
+  // The walk into the second field greets the final dove under a cover that hides the field.
+  if (Sees(screen, "You have raised the final dove")) found(kFinalDove);
   if (!Sees(screen, "New dove!")) return;
   for (const Screen::Label& label : screen.texts) {
     const std::size_t dot = label.text.find(". ");
