@@ -247,9 +247,9 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     std::set<PANEL_NAME> elsewhere;
     if (GetParam().save == Save::kNew) {
       // The second season's, and what comes with playing longer.
-      elsewhere = {PANEL_NAME::CONTENTS_SEASON2,      PANEL_NAME::POP_UP__REVIEW,
-                   PANEL_NAME::POP_UP__GLIMMOR,       PANEL_NAME::POP_UP__FACE_BOOK,
-                   PANEL_NAME::POP_UP__MINI_GAME,     PANEL_NAME::POP_UP__AUTO_LAST_DOVE_TO_GOLD,
+      elsewhere = {PANEL_NAME::CONTENTS_SEASON2,         PANEL_NAME::POP_UP__REVIEW,
+                   PANEL_NAME::POP_UP__GLIMMOR,          PANEL_NAME::POP_UP__FACE_BOOK,
+                   PANEL_NAME::POP_UP__MINI_GAME,        PANEL_NAME::POP_UP__AUTO_LAST_DOVE_TO_GOLD,
                    PANEL_NAME::POP_UP__BACKGROUND_SELECT};
     } else {
       elsewhere = {PANEL_NAME::POP_UP__FACTORY_WARNING};  // The challenge is open.
