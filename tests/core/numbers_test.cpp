@@ -30,12 +30,17 @@ TEST(CountText, ShowsTheTwoHighestGroupsInTheLanguagesUnits) {
       {kEnglish, INT64_MAX, "9Qi 223Qa"},
       {kGerman, 1'234'567'890'123, "1KB 234B"},
       {kTurkish, INT64_MAX, "9KT 223T"},
+      {kChinese, 12'345, "1萬2345"},
   };
   for (const auto& [language, count, text] : cases) {
     EXPECT_EQ(Translate_Count(count, false, language), text);
   }
   EXPECT_EQ(Translate_Count(1'234'567, true, kEnglish), "1M\n234K");
   EXPECT_EQ(Translate_Count(12'345, true, kKorean), "1만2345");
+  for (const Language european : {kFrench, kGerman, kSpanish, kItalian, kRussian, kTurkish}) {
+    EXPECT_EQ(Translate_Count(9'000'000'000'000'000'000, false, european), "9KT");
+    EXPECT_EQ(Translate_Count(1'234'567, true, european), "1M\n234K");
+  }
 }
 
 TEST(CountText, PlainFormats) {

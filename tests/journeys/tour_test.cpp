@@ -19,6 +19,7 @@
 #include "platform/widgets/text.h"
 #include "progression/book/new_dove_popup.h"
 #include "progression/progression_keys.h"
+#include "shell/panels.h"
 #include "shell/shell_keys.h"
 #include "support/field_journey.h"
 
@@ -65,7 +66,8 @@ enum class Reach { kBoth, kNewOnly, kLateOnly };
 //   there; "tap Action until Other" taps one until the other can be
 //   tapped; "until Action" waits for the button; "back" is the back key; "wait N" plays N seconds;
 //   "field 1" and "field 2" go to that field by its switch, unless it is shown already;
-//   "minute 30" and "beaver time" make the prompts and the beaver's banner due a second later;
+//   "minute N" and "beaver time" make the prompts of minute N and the beaver's banner due a second
+//   later;
 //   "disk full" and "disk free" make every save fail and then succeed again;
 //   "crack an egg" puts out the egg and cracks it into its advert offer;
 //   "every dove" presents each dove and each mutant, as their entries in the book do.
@@ -120,16 +122,20 @@ const std::vector<Visit>& Visits() {
        {"field 1", "ContentsActivePanel", "PanelActive"},
        Reach::kNewOnly},
       {"the prompts", {"field 1", "minute 30", "wait 61"}, Reach::kLateOnly},
+      {"the social page's prompt", {"field 1", "minute 23", "wait 61"}, Reach::kLateOnly},
       {"the full disk", {"field 1", "disk full", "wait 1.5", "disk free", "wait 1.5"}},
       {"the egg", {"field 1", "crack an egg", "wait 0.5", "PopupActiveNo"}},
       {"the beaver's banner", {"field 1", "beaver time", "wait 1.5"}, Reach::kLateOnly},
       {"the games",
        {"field 1", "ContentsActivePanel", "ContentsSeason1_Active:0",
-        "ContentsPanel_TreasureTextBtn:0"}},
+        "ContentsPanel_TreasureTextBtn:0", "TreasurePanelOpen", "TreasureTextBtn:0"}},
       {"the automatic exchange", {"field 1", "Panel_AutoLastDoveToGold"}, Reach::kLateOnly},
       {"the merge game",
        {"field 1", "ContentsActivePanel", "ContentsSeason1_Active:1", "MiniGamePopupOpen",
         "GameStart", "wait 3", "back", "until MainSceneMove", "MainSceneMove", "wait 1"},
+       Reach::kLateOnly},
+      {"the merge game's cool-down",
+       {"field 1", "ContentsActivePanel", "ContentsSeason1_Active:1", "MiniGamePopupOpen"},
        Reach::kLateOnly},
       {"the feather challenge",
        {"field 1", "ContentsActivePanel", "PanelActive", "until StartPopupOff", "StartPopupOff",
@@ -205,6 +211,7 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
 
   // Reports each fault once, where it was first seen.
   void Look(const std::string& where) {
+    NoteOpenPanels();
     const View view(runtime());
     for (const View::Item& item : view.items()) {
       auto* text = dynamic_cast<Text*>(item.node->graphic());
@@ -227,6 +234,38 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
                     << ".json lacks, such as" << lacking;
     }
   }
+  void NoteOpenPanels() {
+    if (runtime().SceneIndex() != kMainScene) return;
+    const Handle<Panels> panels = runtime().Instance<Panels>();
+    for (int panel = 0; panels && panel < kPanelCount; ++panel) {
+      const Handle<Node>& node = panels->Panel_panels[panel];
+      if (node && node->activeInHierarchy()) shown_.insert(static_cast<PANEL_NAME>(panel));
+    }
+  }
+  // Those that this save or language cannot open are left to the other tours.
+  void ExpectEveryPanelShown() {
+    std::set<PANEL_NAME> elsewhere;
+    if (GetParam().save == Save::kNew) {
+      // The second season's, and what comes with playing longer.
+      elsewhere = {PANEL_NAME::CONTENTS_SEASON2,         PANEL_NAME::POP_UP__REVIEW,
+                   PANEL_NAME::POP_UP__GLIMMOR,          PANEL_NAME::POP_UP__FACE_BOOK,
+                   PANEL_NAME::POP_UP__MINI_GAME,        PANEL_NAME::POP_UP__AUTO_LAST_DOVE_TO_GOLD,
+                   PANEL_NAME::POP_UP__BACKGROUND_SELECT};
+    } else {
+      elsewhere = {PANEL_NAME::POP_UP__FACTORY_WARNING};  // The challenge is open.
+    }
+    if (!IsKorean()) elsewhere.insert(PANEL_NAME::POP_UP__EXIT2);
+    const Handle<Panels> panels = runtime().Instance<Panels>();
+    ASSERT_TRUE(panels);
+    for (int panel = 0; panel < kPanelCount; ++panel) {
+      const auto name = static_cast<PANEL_NAME>(panel);
+      if (!panels->Panel_panels[panel] || elsewhere.contains(name) || shown_.contains(name)) {
+        continue;
+      }
+      ADD_FAILURE() << "No visit shows panel " << panel << " of PANEL_NAME";
+    }
+  }
+
   void Report(const std::string& where, const std::string& problem) {
     if (reported_.insert(problem).second) ADD_FAILURE() << where << ": " << problem;
   }
@@ -286,7 +325,9 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     if (step == "back") return Back();
     if (step.starts_with("wait ")) return Wait(std::stod(std::string(rest("wait "))));
     // Set the clocks of what comes unasked a second short.
-    if (step == "minute 30") return store().Set(kPlayMinutes, std::int64_t{29});
+    if (step.starts_with("minute ")) {
+      return store().Set(kPlayMinutes, std::stoll(std::string(rest("minute "))) - 1);
+    }
     if (step == "beaver time") return store().Set(kBeaverSeconds, kBeaverSecondsApart - 1);
     if (step == "every dove") return PresentEveryDove();
     if (step == "disk full" || step == "disk free")
@@ -454,6 +495,7 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
 
  private:
   std::set<std::string, std::less<>> reported_;
+  std::set<PANEL_NAME> shown_;
 };
 
 TEST_P(Tour, EveryScreenReadsWell) {
@@ -464,6 +506,7 @@ TEST_P(Tour, EveryScreenReadsWell) {
     WalkIntoTheSecondSeason();
   }
   VisitEveryScreen();
+  ExpectEveryPanelShown();
 }
 
 std::vector<TourCase> Cases() {

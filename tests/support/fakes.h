@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,9 +80,15 @@ class FakeRenderer final : public Renderer {
   bool preparing_ = false;
 };
 
+// Remembers the languages whose faces were asked for.
 class FakeFonts final : public Fonts {
  public:
-  std::optional<float> Advance(char32_t, Language) override { return 0.5f; }
+  std::set<Language> languages;
+
+  std::optional<float> Advance(char32_t, Language language) override {
+    languages.insert(language);
+    return 0.5f;
+  }
 };
 
 // Every file exists and is empty.

@@ -50,10 +50,13 @@ void Text::CopyTo(Node& target) const {
   Text& copy = target.Add<Text>(text_, style_);
   copy.color = color;
   copy.sortingOrder = sortingOrder;
+  copy.language_ = language_;
 }
 
+void Text::SetLanguage(Language language) { language_ = language; }
+
 const Text::CachedLayout& Text::LayoutIn(Vec2 box) {
-  const Language language = runtime().localization().CurrentLanguage();
+  const Language language = language_.value_or(runtime().localization().CurrentLanguage());
   if (!cached_ || cached_->box != box || cached_->language != language) {
     cached_ = {box, language, LayOutText(text_, style_, box, runtime().services().fonts, language)};
   }

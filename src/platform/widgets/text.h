@@ -21,6 +21,9 @@ class Text : public Graphic {
   void SetText(std::string text);
   const TextStyle& style() const { return style_; }
   void SetStyle(const TextStyle& style);
+  // For a text in a language of its own, whichever the game's is, so that its letters come from
+  // that language's own face: a language's name in the list of languages.
+  void SetLanguage(Language language);
 
   std::string PlainText() const;
   // False when it overflows its box, had to shrink too far to read well, or lacks a glyph.
@@ -40,6 +43,7 @@ class Text : public Graphic {
 
   std::string text_;
   TextStyle style_;
+  std::optional<Language> language_;  // Empty: the game's.
   std::optional<CachedLayout> cached_;
 };
 

@@ -35,12 +35,13 @@ Node& BuildLanguagePopup(MainScene& scene) {
     const OfferedLanguage& offered = kOfferedLanguages[i];
     const int line = i / 2;
     const bool standsAlone = i == count - 1 && i % 2 == 0;
-    TextButton(popup.body,
-               offered.language == scene.Get<DataManager>().sl ? kSunButton : kCreamButton,
-               OwnName(offered.language),
-               {standsAlone ? Center(401) : Cell(i % 2, 2, 18),
-                Top(10 + kLineHeight * static_cast<float>(line), 132)},
-               BIND(scene.Get<GameManager>(), OnLanguageSelectBtnClick, offered.buttonName));
+    const Button& button = TextButton(
+        popup.body, offered.language == scene.Get<DataManager>().sl ? kSunButton : kCreamButton,
+        OwnName(offered.language),
+        {standsAlone ? Center(401) : Cell(i % 2, 2, 18),
+         Top(10 + kLineHeight * static_cast<float>(line), 132)},
+        BIND(scene.Get<GameManager>(), OnLanguageSelectBtnClick, offered.buttonName));
+    LabelOf(button).SetLanguage(offered.language);
   }
   Label(popup.body, scene.Term("언어를 고르면 게임이 다시 시작돼요."), Plain(30, kPlum),
         {Stretch(), Bottom(0, 100)});
