@@ -7,6 +7,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "core/app/data_manager.h"
 #include "core/save_keys.h"
@@ -130,25 +131,41 @@ class KilledPlaytest : public testing::Test {
     return ledger;
   }
 
-  // Kills the program after that long, and answers whether it was still running.
+  // Kills the program after that long, and answers whether it was still running. The script comes
+  // through a pipe that stays open, so a program that has played it all waits to be killed instead
+  // of quitting, however fast this build is.
   bool RunAndKill(const std::string& script, int milliseconds) {
-    folder_.Write("in", script);
     const std::string program = (FileResources().Folder().parent_path() / "playtest").string();
     const std::string data = (folder_ / "save").string();
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return false;
     const pid_t child = fork();
     if (child == 0) {
-      const int input = open((folder_ / "in").c_str(), O_RDONLY);
       const int nothing = open("/dev/null", O_WRONLY);
-      dup2(input, STDIN_FILENO);
+      dup2(pipeEnds[0], STDIN_FILENO);
       dup2(nothing, STDOUT_FILENO);
       dup2(nothing, STDERR_FILENO);
+      close(pipeEnds[1]);
       execl(program.c_str(), program.c_str(), "--data", data.c_str(), nullptr);
       _exit(127);
     }
+    close(pipeEnds[0]);
+    // Writing stops with an error once the program is gone; the default would end this test.
+    const auto previous = signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&script, end = pipeEnds[1]] {
+      for (std::size_t sent = 0; sent < script.size();) {
+        const ssize_t written = write(end, script.data() + sent, script.size() - sent);
+        if (written <= 0) return;
+        sent += static_cast<std::size_t>(written);
+      }
+    });
     usleep(static_cast<useconds_t>(milliseconds) * 1000);
     const bool running = kill(child, SIGKILL) == 0;
     int status = 0;
     waitpid(child, &status, 0);
+    writer.join();
+    close(pipeEnds[1]);
+    signal(SIGPIPE, previous);
     return running && WIFSIGNALED(status);
   }
 

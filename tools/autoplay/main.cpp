@@ -10,6 +10,7 @@
 #include "autoplay/player.h"
 #include "backends/desktop/signals.h"
 #include "platform/base/log.h"
+#include "playtest/driver_arguments.h"
 #include "playtest/parse_number.h"
 
 namespace featherfield {
@@ -24,32 +25,22 @@ struct Arguments {
   bool verbose = false;
 };
 
-Arguments ParseArguments(int argc, const char* const* argv) try {
+Arguments ParseArguments(int argc, const char* const* argv) {
   Arguments arguments;
-  for (int i = 1; i < argc; ++i) {
-    const std::string option = argv[i];
-    const auto value = [&]() -> std::string_view {
-      if (++i == argc) throw std::invalid_argument(option + " needs a value");
-      return argv[i];
-    };
-    if (option == "--data") {
-      arguments.driver.dataFolder = value();
-    } else if (option == "--seed") {
-      arguments.driver.seed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(value()));
-    } else if (option == "--goal") {
-      arguments.play.goal = ParseNumber(value(), 2, 140);
-    } else if (option == "--hours") {
-      arguments.play.limitSeconds = 3600.0 * ParseNumber(value(), 1, 1000);
-    } else if (option == "--verbose") {
-      arguments.verbose = true;
-    } else {
-      throw std::invalid_argument("unknown option '" + option + "'");
-    }
-  }
-  if (arguments.driver.dataFolder.empty()) throw std::invalid_argument("no data folder is named");
+  arguments.driver = ReadDriverArguments(
+      argc, argv, kUsage, [&](std::string_view option, const OptionValue& value, DriverOptions&) {
+        if (option == "--goal") {
+          arguments.play.goal = ParseNumber(value(), 2, 140);
+        } else if (option == "--hours") {
+          arguments.play.limitSeconds = 3600.0 * ParseNumber(value(), 1, 1000);
+        } else if (option == "--verbose") {
+          arguments.verbose = true;
+        } else {
+          return false;
+        }
+        return true;
+      });
   return arguments;
-} catch (const std::invalid_argument& error) {
-  throw FatalError(std::string(error.what()) + "; " + kUsage);
 }
 
 std::string GameTime(double seconds) {
