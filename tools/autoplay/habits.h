@@ -32,12 +32,10 @@ inline constexpr std::int64_t kRefillReserve = 150;
 inline constexpr double kDoveShare = 0.25;
 // Burning: diamonds a round, rounds bought at once, and diamonds it leaves for the creatures.
 inline constexpr std::int64_t kBurningPrice = 10;
-inline constexpr double kStrandedAfter =
-    300;  // Game seconds alone before a dove counts as stranded.
 inline constexpr std::int64_t kBurningRounds = 4;
-inline constexpr std::int64_t kBurningReserve =
-    300;  // Game seconds between notes on how the play stands.  // Game
-          // seconds between looks while the field is busy.
+inline constexpr std::int64_t kBurningReserve = 300;
+// Game seconds alone before a dove counts as stranded.
+inline constexpr double kStrandedAfter = 300;
 
 // Buttons that only close something or take a gift, tapped whenever they show.
 inline constexpr std::array kTakeAndClose = {

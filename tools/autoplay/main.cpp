@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "autoplay/habits.h"
 #include "autoplay/player.h"
 #include "backends/desktop/signals.h"
 #include "platform/base/log.h"
@@ -72,11 +73,10 @@ int main(int argc, char** argv) try {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
   // The longest wait for a new dove in each season, and the dove that ended it.
-  constexpr int kFinalDove = 60;
   double previous = 0;
   std::pair<double, int> longest[2] = {};
   for (const auto& [dove, at] : result.foundAt) {
-    std::pair<double, int>& season = longest[dove > kFinalDove ? 1 : 0];
+    std::pair<double, int>& season = longest[dove > habits::kFinalDove ? 1 : 0];
     if (at - previous > season.first) season = {at - previous, dove};
     previous = at;
     if (dove % 10 == 0 || dove == 5) {

@@ -60,43 +60,17 @@ void AttentivePlayer::ShopNight() {
   Wait(0.5);
   if (TapButton(Look(), "Panel_Change:0")) {
     Wait(0.3);
-    BuyFrom(kNightUpgrades, false);
+    BuyFrom(kNightUpgrades);
   }
   if (TapButton(Look(), "Panel_Change:1")) {
     Wait(0.3);
-    BuyFrom(kNightCreatures, true);
+    BuyFrom(kNightCreatures);
   }
   if (TapButton(Look(), "Panel_Change:3")) {
     Wait(0.3);
     if (TapButton(Look(), "LastDoveToGold")) Wait(0.3);
   }
   ClosePanels();
-}
-
-void AttentivePlayer::BuyFrom(std::span<const Upgrade> rows, bool diamonds) {
-  for (int bought = 0; bought < 20; ++bought) {
-    const Screen screen = Look();
-    const std::optional<Counters> counters = ReadCounters(screen);
-    if (!counters) return;
-    const double purse = static_cast<double>(diamonds ? counters->diamonds : counters->feathers);
-    const Upgrade* best = nullptr;
-    std::int64_t bestPrice = 0;
-    for (const Offer& offer : ReadOffers(screen, Labels(rows))) {
-      for (const Upgrade& row : rows) {
-        if (row.label != offer.label || !FindButton(screen, row.action)) continue;
-        if (static_cast<double>(offer.price) > purse * row.share) continue;
-        if (!best || offer.price < bestPrice) {
-          best = &row;
-          bestPrice = offer.price;
-        }
-      }
-    }
-    if (!best) return;
-    Note("buys " + std::string(best->label) + " for " + std::to_string(bestPrice));
-    TapButton(screen, best->action);
-    Wait(0.3);
-    TakeWhatIsOffered(Look());
-  }
 }
 
 }  // namespace featherfield

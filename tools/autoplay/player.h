@@ -72,13 +72,14 @@ class AttentivePlayer {
   void ShopField();
   void BuyUpgrades();
   bool NarrowsWell(const Screen& screen) const;
-  void RefillIfWorthIt(const Screen& screen, const Counters& counters);
+  void RefillIfWorthIt(const Screen& screen);
   void ShopCreatures();
   void ExchangeFinalDoves();
   void PlayNightField(const Screen& screen);
   void NightChores();
   void ShopNight();
-  void BuyFrom(std::span<const Upgrade> rows, bool diamonds);
+  // Buys the cheapest row worth its price until none is. Answers the screen where none was.
+  std::optional<Screen> BuyFrom(std::span<const Upgrade> rows);
   void ShopDoves();
   void ClaimPanel(std::string_view opener, const std::vector<std::string_view>& claims);
   void ClosePanels();

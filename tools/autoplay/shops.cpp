@@ -60,29 +60,30 @@ void AttentivePlayer::ShopField() {
 }
 
 void AttentivePlayer::BuyUpgrades() {
+  if (const std::optional<Screen> screen = BuyFrom(kFieldUpgrades)) RefillIfWorthIt(*screen);
+}
+
+std::optional<Screen> AttentivePlayer::BuyFrom(std::span<const Upgrade> rows) {
   for (int bought = 0; bought < 20; ++bought) {
-    const Screen screen = Look();
+    Screen screen = Look();
     const std::optional<Counters> counters = ReadCounters(screen);
-    if (!counters) return;
+    if (!counters) return std::nullopt;
     const Upgrade* best = nullptr;
     std::int64_t bestPrice = 0;
-    for (const Offer& offer : ReadOffers(screen, Labels(kFieldUpgrades))) {
-      for (const Upgrade& upgrade : kFieldUpgrades) {
-        if (upgrade.label != offer.label || !FindButton(screen, upgrade.action)) continue;
+    for (const Offer& offer : ReadOffers(screen, Labels(rows))) {
+      for (const Upgrade& row : rows) {
+        if (row.label != offer.label || !FindButton(screen, row.action)) continue;
         const double purse =
-            static_cast<double>(upgrade.diamonds ? counters->diamonds : counters->feathers);
-        if (static_cast<double>(offer.price) > purse * upgrade.share) continue;
-        if (upgrade.action == "FoodUpgrade2" && !NarrowsWell(screen)) continue;
+            static_cast<double>(row.diamonds ? counters->diamonds : counters->feathers);
+        if (static_cast<double>(offer.price) > purse * row.share) continue;
+        if (row.action == "FoodUpgrade2" && !NarrowsWell(screen)) continue;
         if (!best || offer.price < bestPrice) {
-          best = &upgrade;
+          best = &row;
           bestPrice = offer.price;
         }
       }
     }
-    if (!best) {
-      RefillIfWorthIt(screen, *counters);
-      return;
-    }
+    if (!best) return screen;
     Note("buys " + std::string(best->label) + " for " + std::to_string(bestPrice));
     if (best->action == "DoveMaxCount" && result_.flockAsked && !result_.flockBought) {
       result_.flockBought = played_;
@@ -91,6 +92,7 @@ void AttentivePlayer::BuyUpgrades() {
     Wait(0.3);
     TakeWhatIsOffered(Look());
   }
+  return std::nullopt;
 }
 
 bool AttentivePlayer::NarrowsWell(const Screen& screen) const {
@@ -112,10 +114,11 @@ bool AttentivePlayer::NarrowsWell(const Screen& screen) const {
   return false;
 }
 
-void AttentivePlayer::RefillIfWorthIt(const Screen& screen, const Counters& counters) {
+void AttentivePlayer::RefillIfWorthIt(const Screen& screen) {
+  const std::optional<Counters> counters = ReadCounters(screen);
   const std::optional<Fraction> stock = ReadFoodStock(screen);
-  if (!stock || counters.diamonds < kRefillReserve || stock->have > 1) return;
-  if (counters.flock.of - counters.flock.have < stock->of) return;
+  if (!counters || !stock || counters->diamonds < kRefillReserve || stock->have > 1) return;
+  if (counters->flock.of - counters->flock.have < stock->of) return;
   if (!FindButton(screen, "FoodFull")) return;
   Note("fills the pantry");
   TapButton(screen, "FoodFull");

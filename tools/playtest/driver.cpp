@@ -167,10 +167,11 @@ void Driver::Tap(Vec2 point) {
   if (run_) Release();
 }
 
-void Driver::Drag(Vec2 from, Vec2 to, int frames) {
+void Driver::Drag(Vec2 from, Vec2 to) {
+  constexpr int kFrames = 6;
   Press(from);
-  for (int frame = 1; frame <= frames; ++frame) {
-    Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(kFrames)));
   }
   Release();
 }

@@ -74,7 +74,8 @@ class Driver {
   void Send(InputEvent event);
 
   void Tap(Vec2 point);
-  void Drag(Vec2 from, Vec2 to, int frames = 6);
+  // Over six frames.
+  void Drag(Vec2 from, Vec2 to);
 
   Screen Look();
   // Writes the frame as a PNG file.

@@ -21,15 +21,16 @@ Future<CloudAnswer> ScriptedCloud::Update(std::string_view path, CloudChanges ch
   });
 }
 
-Future<CloudAnswer> ScriptedCloud::Pass(CloudCall call, std::function<Future<CloudAnswer>()> send) {
+Future<CloudAnswer> ScriptedCloud::Pass(CloudCall call,
+                                        const std::function<Future<CloudAnswer>()>& send) {
   CloudFault fate = fault ? fault(call) : CloudFault::kNone;
   if (call.kind != CloudCall::Kind::kCheck && !device_.IsNetworkReachable()) {
     fate = CloudFault::kFail;
   }
   calls.push_back(std::move(call));
 
-  Request request{std::move(send)};
-  if (fate == CloudFault::kNone) request.fromBackend = request.send();
+  Request request;
+  if (fate == CloudFault::kNone) request.fromBackend = send();
   if (fate == CloudFault::kFail) request.fromBackend.Fulfil({"the line is down", {}});
   return (fate == CloudFault::kHang ? hung_ : underWay_).emplace_back(std::move(request)).toGame;
 }
@@ -44,13 +45,6 @@ Json ScriptedCloud::Await(const Future<CloudAnswer>& request) {
   backend().WaitUntilIdle();
   if (request.answer().error) throw std::runtime_error(*request.answer().error);
   return request.answer().value;
-}
-
-void ScriptedCloud::ReleaseHung() {
-  for (Request& request : std::exchange(hung_, {})) {
-    request.fromBackend = request.send();
-    underWay_.push_back(std::move(request));
-  }
 }
 
 void ScriptedCloud::Deliver() {

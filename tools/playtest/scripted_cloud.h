@@ -19,7 +19,7 @@ struct CloudCall {
 enum class CloudFault {
   kNone,
   kFail,  // The request fails and changes nothing.
-  kHang,  // It is not even sent until ReleaseHung().
+  kHang,  // It is never sent, and never answered.
 };
 
 // A real cloud database behind a line that can be made to fail. So does every read and update while
@@ -42,8 +42,6 @@ class ScriptedCloud final : public CloudDatabase {
   Json Get(std::string_view path);
   void Set(std::string_view path, Json value);
 
-  // Sends the hung requests, in order. Their answers come in the next frame.
-  void ReleaseHung();
   // Waits for the requests under way and hands over their answers. Until then none is ready, so the
   // frame that an answer arrives in does not depend on how fast the database is.
   void Deliver();
@@ -52,13 +50,12 @@ class ScriptedCloud final : public CloudDatabase {
 
  private:
   struct Request {
-    std::function<Future<CloudAnswer>()> send;
     Future<CloudAnswer> fromBackend{};
     Future<CloudAnswer> toGame{};
   };
 
   CloudBackend& backend();
-  Future<CloudAnswer> Pass(CloudCall call, std::function<Future<CloudAnswer>()> send);
+  Future<CloudAnswer> Pass(CloudCall call, const std::function<Future<CloudAnswer>()>& send);
   Json Await(const Future<CloudAnswer>& request);
 
   std::function<std::unique_ptr<CloudBackend>()> open_;

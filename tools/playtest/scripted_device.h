@@ -17,15 +17,13 @@ class ScriptedDevice final : public Device {
       : identity_(std::move(identity)), version_(std::move(version)) {}
 
   Language language = Language::kEnglish;
-  std::string installer;
   std::atomic<bool> reachable = true;
   std::vector<std::string> openedAddresses;
-  bool keptAwake = false;
 
   std::string Identity() const override { return identity_; }
   Language SystemLanguage() const override { return language; }
   std::string AppVersion() const override { return version_; }
-  std::string InstallerName() const override { return installer; }
+  std::string InstallerName() const override { return ""; }
   bool IsNetworkReachable() const override { return reachable; }
 
   bool OpenAddress(std::string_view address) override {
@@ -33,7 +31,7 @@ class ScriptedDevice final : public Device {
     openedAddresses.emplace_back(address);
     return true;
   }
-  void KeepScreenAwake() override { keptAwake = true; }
+  void KeepScreenAwake() override {}
 
  private:
   std::string identity_;
