@@ -1,8 +1,6 @@
 #include "scenes/account_screens.h"
 
 #include "core/timeline/rotate.h"
-#include "online/account/cloud_transfers.h"
-#include "online/account/gpgs_mng.h"
 #include "online/account/start_manager.h"
 #include "scenes/kit/frames.h"
 
@@ -36,16 +34,6 @@ Node& BuildSignInAgain(Node& canvas, StartManager& manager) {
 }
 
 }  // namespace
-
-void BuildOnlineServices(Node& root) {
-  Runtime& runtime = root.runtime();
-  if (runtime.Instance<FBManager>()) return;
-  Node& node = root.AddChild("OnlineServices");
-  node.KeepAcrossScenes();
-  runtime.Instance<FBManager>() = node.Add<FBManager>();
-  runtime.Instance<CloudBackup>() = runtime.Instance<CloudTransfers>() = node.Add<CloudTransfers>();
-  runtime.Instance<Leaderboards>() = runtime.Instance<GPGS_Mng>() = node.Add<GPGS_Mng>();
-}
 
 AlertPopUp& BuildAlert(Node& canvas, std::string_view titleTerm) {
   const Frame dialog = Dialog(canvas, Term(canvas, titleTerm), 460);

@@ -7,9 +7,8 @@
 
 namespace featherfield {
 
-// The cloud and the game services, which outlive every scene and every restart. Builds them once.
-void BuildOnlineServices(Node& root);
-
+// The cloud's messages, with one button or with yes and no; the loading scene and the cloud panel
+// each have one.
 AlertPopUp& BuildAlert(Node& canvas, std::string_view titleTerm);
 
 // The start button and whatever may stand between the player and it.

@@ -1,8 +1,10 @@
 #include "core/app/data_manager.h"
 #include "core/tables/resources_manager.h"
 #include "core/timeline/title_scene.h"
+#include "online/account/cloud_transfers.h"
+#include "online/account/fb_manager.h"
+#include "online/account/gpgs_mng.h"
 #include "progression/repeat_quests/repeat_quest_chain.h"
-#include "scenes/account_screens.h"
 #include "scenes/game_scenes.h"
 #include "scenes/kit/kit.h"
 
@@ -16,6 +18,17 @@ void BuildLifetimeObject(Node& root) {
   DataManager& lifetime = node.Add<DataManager>();
   lifetime.RM = node.Add<ResourcesManager>();
   lifetime.repeatQuest = node.Add<RepeatQuestChain>();
+}
+
+// The cloud and the game services, which outlive every scene and every restart.
+void BuildOnlineServices(Node& root) {
+  Runtime& runtime = root.runtime();
+  if (runtime.Instance<FBManager>()) return;
+  Node& node = root.AddChild("OnlineServices");
+  node.KeepAcrossScenes();
+  runtime.Instance<FBManager>() = node.Add<FBManager>();
+  runtime.Instance<CloudBackup>() = runtime.Instance<CloudTransfers>() = node.Add<CloudTransfers>();
+  runtime.Instance<Leaderboards>() = runtime.Instance<GPGS_Mng>() = node.Add<GPGS_Mng>();
 }
 
 // The language is not known until the lifetime object has woken.
