@@ -16,6 +16,11 @@ inline constexpr double kGlance = 1.0;       // Game seconds between looks while
 inline constexpr double kReportEvery = 600;  // Game seconds between notes on how the play stands.
 inline constexpr double kShopEvery = 20;     // Game seconds between visits to the upgrades.
 inline constexpr int kFinalDove = 60;
+// Game time without a new dove that counts as a jam; the night field is a long tail.
+inline constexpr double kJamSeconds = 2 * 3600;
+inline constexpr double kNightJamSeconds = 4 * 3600;
+// Game seconds played at a stretch before the game is closed and reopened.
+inline constexpr double kSitting = 45 * 60;
 // Game seconds between merge games the player plays.
 inline constexpr double kMergeGameEvery = 1800;
 inline constexpr double kMergeGameLongest = 180;  // A round lasts 40 s; this is far beyond it.

@@ -49,7 +49,7 @@ AutoplayResult AttentivePlayer::Play() {
   SitDown();
   while (true) {
     if (result_.foundAt.contains(options_.goal)) break;
-    const double allowed = highest_ >= kFinalDove ? options_.nightJamSeconds : options_.jamSeconds;
+    const double allowed = highest_ >= kFinalDove ? kNightJamSeconds : kJamSeconds;
     if (played_ - lastFind_ > allowed) {
       result_.jam = "no new dove for " + std::to_string(static_cast<int>(allowed / 60)) +
                     " minutes after dove " + std::to_string(highest_);
@@ -59,7 +59,7 @@ AutoplayResult AttentivePlayer::Play() {
       result_.jam = "out of time at dove " + std::to_string(highest_);
       break;
     }
-    if (!driver_.IsRunning() || played_ - sittingStart_ > options_.sittingSeconds) {
+    if (!driver_.IsRunning() || played_ - sittingStart_ > kSitting) {
       if (driver_.IsRunning()) driver_.Quit();
       SitDown();
     }

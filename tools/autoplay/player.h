@@ -17,11 +17,7 @@ namespace featherfield {
 
 struct AutoplayOptions {
   int goal = 70;  // The dove whose discovery ends the play.
-  // Game time without a new dove that counts as a jam; the night field is a long tail.
-  double jamSeconds = 2 * 3600;
-  double nightJamSeconds = 4 * 3600;
   double limitSeconds = 40 * 3600;
-  double sittingSeconds = 45 * 60;  // Played at a stretch before the game is closed and reopened.
   std::function<void(const std::string&)> note;  // What the player does, for a reader.
 };
 

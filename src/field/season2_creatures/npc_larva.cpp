@@ -63,7 +63,6 @@ void NPC_Larva::StepMotion() {
 void NPC_Larva::Update() {
   std::unique_lock lock(mutex_);
   switch (Basic_phase) {
-    case ANIMATE_PHASE::COLLIDER_ENABLE: Basic_collider->SetEnabled(true); break;
     case ANIMATE_PHASE::MOVE_START:
       Basic_phase = ANIMATE_PHASE::MOVE;
       // At once, or it would show at the path's end until the thread's next step.

@@ -24,7 +24,6 @@ class NPC_Larva : public GameComponent {
  public:
   enum class ANIMATE_PHASE {
     DESTROY,
-    COLLIDER_ENABLE,
     WAIT,
     MOVE_START,
     MOVE,
@@ -45,10 +44,9 @@ class NPC_Larva : public GameComponent {
   Handle<Node> Season2Larva_diaImg;
   Handle<Node> Season2Larva_diaDestination;
 
-  // Any thread may call these four.
+  // Any thread may call these three.
   void Basic_MoveStart() { Enter(ANIMATE_PHASE::MOVE_START); }
   void Basic_MoveEnd() { Enter(ANIMATE_PHASE::AMAZING_START); }
-  void Basic_ColliderEnable() { Enter(ANIMATE_PHASE::COLLIDER_ENABLE); }
   ANIMATE_PHASE phase() const;
 
   bool Basic_colliderEnable() const { return Basic_collider && Basic_collider->enabled(); }
