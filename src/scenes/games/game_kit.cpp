@@ -47,12 +47,8 @@ Frame GameStartPopup(Node& canvas, std::string title, std::string picture, std::
   Node& tile = Plate(popup.body, kTile, {Stretch(), Top(10, 340)}).node();
   Bob(Picture(tile, std::move(picture), Whole(22)).node(), -10, 1.8f);
   Label(popup.body, std::move(howToPlay), Plain(34), {Stretch(10), Top(366, 300)});
-  const int buttons = leave.call ? 2 : 1;
-  if (leave.call) {
-    DialogButton(popup, 0, buttons, kCreamButton, Term(canvas, "돌아가기"), std::move(leave));
-  }
-  DialogButton(popup, buttons - 1, buttons, kLeafButton, Term(canvas, "게임 시작"),
-               std::move(start));
+  DialogButton(popup, 0, 2, kCreamButton, Term(canvas, "돌아가기"), std::move(leave));
+  DialogButton(popup, 1, 2, kLeafButton, Term(canvas, "게임 시작"), std::move(start));
   return popup;
 }
 

@@ -23,9 +23,9 @@ LauncherCard AddLauncherCard(Node& parent, Place place, std::string picture, std
 
 // The popups begin hidden. The back key takes their cream button.
 
-// Says how to play. With an empty `leave` it has only its start button.
+// Says how to play, with a button to leave and one to start.
 Frame GameStartPopup(Node& canvas, std::string title, std::string picture, std::string howToPlay,
-                     Action start, Action leave = {});
+                     Action start, Action leave);
 
 // Keeps the pointer off a popup for a moment after it opens, so that a player who is still tapping
 // away does not dismiss it unread.

@@ -59,9 +59,9 @@ CreatureLook AddCreature(Node& parent, std::string art) {
   return look;
 }
 
-Gauge AddGauge(Node& parent, Color color, Vec2 offset) {
+Gauge AddGauge(Node& parent, Color color) {
   Node& node = parent.AddChild("Gauge");
-  node.position = offset;
+  node.position = {0, -0.66f};
   node.scale = Uniform(0.7f);  // A bar's round ends need more height than a gauge has.
   Node& canvas =
       node.AddCanvas("Canvas", SortingOrderAt(kEdgeHeight) + 1, Node::Space::kWorldCanvas);

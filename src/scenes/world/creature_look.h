@@ -43,7 +43,7 @@ struct Gauge {
   Node& node;
   Image& fill;
 };
-// `offset` is from `parent`, in units. The default is under a creature's feet.
-Gauge AddGauge(Node& parent, Color color, Vec2 offset = {0, -0.66f});
+// Under the feet of what stands at `parent`.
+Gauge AddGauge(Node& parent, Color color);
 
 }  // namespace featherfield
