@@ -81,7 +81,11 @@ class Runtime {
   void CaptureView(std::string_view picture);
   // Gets what drawing that node and all in it needs ready, a few milliseconds in each drawn frame,
   // so that its first frame when shown need not rasterise it all at once. It may be hidden.
-  void PrepareWhileIdle(Node& node) { toPrepare_.emplace_back(node); }
+  void PrepareWhileIdle(Node& node) {
+    // What earlier scenes queued goes too, or a run that draws no frames would keep all of it.
+    std::erase_if(toPrepare_, [](const Handle<Node>& queued) { return !queued; });
+    toPrepare_.emplace_back(node);
+  }
   bool IsPreparing() const {
     return std::ranges::any_of(toPrepare_, [](const Handle<Node>& node) { return bool(node); });
   }
