@@ -60,7 +60,8 @@ std::optional<std::string> SqliteSaveFile::Commit(const SaveChanges& changes) {
   return failure;
 }
 
-void SqliteSaveFile::RunUpkeep(std::stop_token stop, std::chrono::milliseconds copyInterval) {
+void SqliteSaveFile::RunUpkeep(const std::stop_token& stop,
+                               std::chrono::milliseconds copyInterval) {
   const auto now = std::chrono::steady_clock::now;
   RefreshCopy();
   auto nextCopy = now() + copyInterval;
