@@ -63,7 +63,7 @@ std::string CloudBackend::PushKey() {
 }
 
 Future<CloudAnswer> CloudBackend::Queue(Request request) {
-  const Future<CloudAnswer> answer = request.answer;
+  Future<CloudAnswer> answer = request.answer;
   {
     const std::lock_guard lock(mutex_);
     queue_.push_back(std::move(request));
