@@ -1,4 +1,7 @@
 #include "core/hub/pending_reward.h"
+
+#include <stdexcept>
+
 #include "support/field_journey.h"
 
 namespace featherfield {
@@ -117,6 +120,14 @@ TEST_F(Counters, RewardsInFlightTogetherAreEachCreditedOnce) {
   EXPECT_EQ(store().Get(kGoldenFeathers), 43);
   ComeBack();
   EXPECT_EQ(store().Get(kGoldenFeathers), 43);
+}
+
+TEST_F(Counters, ARewardCutShortIsCreditedThoughItsCounterFailsToRefresh) {
+  EnterField();
+  bus().Basic_SetEvent<GOLD_ITEM___GOLD_COUNT_CREATE>(
+      hub(), []() -> void { throw std::logic_error("the counter is gone"); });
+  { const PendingReward cutShort(runtime(), Currency::kGoldenFeathers, 5); }
+  EXPECT_EQ(store().Get(kGoldenFeathers), 5);
 }
 
 using Presents = Journey;

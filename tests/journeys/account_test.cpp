@@ -38,7 +38,8 @@ class Account : public Journey {
   void UseSettings(const std::string& json) {
     std::ofstream(options.dataFolder / "settings.json") << json;
   }
-  void FailWhere(CloudCall::Kind kind, std::string prefix, CloudFault fault = CloudFault::kFail) {
+  void FailWhere(CloudCall::Kind kind, const std::string& prefix,
+                 CloudFault fault = CloudFault::kFail) {
     driver().cloud().fault = [=](const CloudCall& call) {
       return call.kind == kind && call.path.starts_with(prefix) ? fault : CloudFault::kNone;
     };

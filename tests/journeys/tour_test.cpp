@@ -402,11 +402,10 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     for (int tries = 0; tries < 10; ++tries) {
       Wait(0.3);
       DismissPopups();
-      if (runtime().SceneIndex() != kMainScene) {
-        Back();
-      } else if (CanTap("Panel_BackArrowBtn")) {
+      const bool onTheMainScene = runtime().SceneIndex() == kMainScene;
+      if (onTheMainScene && CanTap("Panel_BackArrowBtn")) {
         Tap("Panel_BackArrowBtn");
-      } else if (IsOnTheField()) {
+      } else if (onTheMainScene && IsOnTheField()) {
         return;
       } else {
         Back();

@@ -81,10 +81,9 @@ void SetTint(const SdlDraw& draw) {
 // Answers a copy of the raster with that tint, to be told where.
 SdlDraw Tint(const Raster& raster, Color tint) {
   const SDL_Color bytes = ToBytes(tint);
-  const SdlDraw draw{
-      .texture = raster.texture.get(),
-      .color = bytes,
-      .blend = raster.opaque && bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+  SdlDraw draw{.texture = raster.texture.get(),
+               .color = bytes,
+               .blend = raster.opaque && bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
   SetTint(draw);
   return draw;
 }

@@ -37,7 +37,7 @@ class SdlRenderer final : public Renderer {
 
   void FillRect(const Rect& rect, Color color) override;
   void DrawPicture(std::string_view picture, const Quad& quad, Color tint,
-                   const Rect& part) override;
+                   const Rect& wanted) override;
   void DrawSliced(std::string_view picture, const Rect& rect, float border, float scale,
                   Color tint) override;
   void DrawSector(std::string_view picture, const Rect& rect, float turns, Color tint) override;
