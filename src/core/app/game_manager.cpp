@@ -72,7 +72,7 @@ void GameManager::Update() {
       [](const Handle<Node>* prompt) { return *prompt && (*prompt)->activeSelf(); });
   if (isPromptShown) return;
   const Due next = due_.front();
-  due_.pop_front();
+  due_.erase(due_.begin());
   if (!next.prompt) return;
   next.prompt->SetActive(true);
   store().Set(next.timesShown, store().Get(next.timesShown) + 1);

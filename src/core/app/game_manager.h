@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string_view>
+#include <vector>
 
 #include "core/game_component.h"
 #include "core/upward_calls.h"
@@ -39,7 +39,7 @@ class GameManager : public GameComponent {
   void Update() override;
   Routine CountPlayMinutes();
 
-  std::deque<Due> due_;
+  std::vector<Due> due_;  // In the order they fell due.
 };
 
 }  // namespace featherfield
