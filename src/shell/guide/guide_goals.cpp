@@ -97,9 +97,10 @@ std::int64_t GuideQuest_data::StoredProgress(const SaveStore& store) const {
 std::string GuideQuest_data::Text(std::int64_t progress, Localization& localization) const {
   const GoalKind& kind = KindOf(Basic_type);
   std::string text = localization.Translate(kind.term);
-  if (dove > 0)
+  if (dove > 0) {
     text += localization.Translate(kColonLineTerm) +
             localization.Translate("둘기" + std::to_string(dove));
+  }
   if (kind.beforeCount.empty()) return text;
   text += kind.beforeCount == kColonLineTerm ? localization.Translate(kColonLineTerm)
                                              : std::string(kind.beforeCount);
