@@ -55,7 +55,7 @@ Routine GameManager::CountPlayMinutes() {
                                        {&kReview, reviewPanel},
                                        {&kSocialPage, goodPanel}}) {
       const bool isWaiting = std::ranges::any_of(
-          due_, [&](const Due& due) { return due.prompt.get() == prompt.get(); });
+          due_, [shown = prompt.get()](const Due& due) { return due.prompt.get() == shown; });
       if (prompt && !prompt->activeSelf() && !isWaiting && IsDue(store(), *rule)) {
         due_.push_back({prompt, rule->timesShown});
       }
