@@ -109,6 +109,13 @@ class AdvertRewards {
   bool eggDiaDouble = false;                  // The egg's diamond offer was drawn doubled.
 };
 
+// Whether a popup stands in front of the field, which a prompt that falls due waits behind.
+class PopupWatch {
+ public:
+  virtual ~PopupWatch() = default;
+  virtual bool IsPopupInFront() const = 0;
+};
+
 class CloudBackup {
  public:
   virtual ~CloudBackup() = default;

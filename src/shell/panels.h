@@ -73,6 +73,8 @@ class Panels : public GameComponent {
   bool PressTab(PANEL_NAME name);
   void ClosePrompt(PANEL_NAME name);
   void PressBack();
+  // Whether a panel or popup other than that one is open, the arrow and the field's buttons aside.
+  bool IsAnotherPanelOpen(PANEL_NAME name) const;
   bool IsSeason2TutorialOn() const;
 
   std::array<Color, kPanelCount> btnColor;

@@ -292,7 +292,7 @@ TEST_F(Account, EveryEndingOfATransferFreesTheButtonsAndOnlyARestoreChangesTheSa
   EXPECT_TRUE(Sees("No backup yet"));
   FailWhere(CloudCall::Kind::kRead, "");
   expectEnding("OnFBSaveBtnClick", "Backup complete!");
-  EXPECT_TRUE(Sees("Last backup : 2025/05/14 01:00:"));
+  EXPECT_TRUE(Sees("Last backup: 2025/05/14 01:00:"));
 
   store().Set(kGoldenFeathers, 99);
   expectEnding("OnFBLoadBtnClick", "Loading failed");

@@ -82,7 +82,7 @@ void AddChallengePage(MainScene& scene, Node& page) {
       AddLauncherCard(page, kCardPlace, "minigames/challenge", scene.Term("깃털 도전"),
                       scene.Term("깃털 도전 소개"), BIND(factory, PanelActive));
   const int cleared = std::max(page.runtime().services().store.Get(kChallengeStage), 0);
-  card.best.SetText(scene.Term("성공한 단계") + " : " + std::to_string(cleared));
+  card.best.SetText(scene.Term("성공한 단계") + scene.Term(kColonTerm) + std::to_string(cleared));
 
   Node& cabinet = Plate(page, kCard, {Stretch(), Stretch(kBelowCard, 0)}).node();
   constexpr float kOpenerSize = 88;
