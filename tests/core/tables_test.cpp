@@ -68,7 +68,7 @@ TEST_F(Tables, ABrokenCellStopsTheStartWithItsFileRowAndColumn) {
     std::string column;
   } cases[] = {
       {"doves_season1", 9, "7,70,70,1.5,SEASON1,0", "reward_feather"},
-      {"doves_season2", 4, "62,620", "mutant_dove_reward"},
+      {"doves_season2", 4, "62,620,620", "reward_feather"},
       {"backgrounds", 4, "bg5,buy_dia,0,,NONE,0", "condition_type"},
       {"backgrounds", 4, "bg5,NONE,0,,2,0", "reward_type"},
       {"backgrounds", 4, "stage1,NONE,0,,NONE,0", "sprite_name"},
