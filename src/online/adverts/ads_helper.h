@@ -37,7 +37,8 @@ class AdsHelper : public GameComponent, public AdvertRewards {
   void AdDiaBtn();
   void SilverCoinDoubleBtn();
   void OnFreeDiaBtnClick();
-  void OnAdFoodBtnClick() override;
+  // The first-run tutorial's endless food, which takes no advert. Later on it does nothing.
+  void OnAdFoodBtnClick();
 
   void AdsBtn(AdvertReward kind) { adsNum = kind; }
   // The end of the chain: without `grantNow`, the second network's advert if it has one.
