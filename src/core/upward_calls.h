@@ -102,8 +102,6 @@ class AdvertRewards {
   virtual ~AdvertRewards() = default;
   // Rebuilds the caption of that reward's button.
   virtual void TextCreate(AdvertReward reward) = 0;
-  // The first-run tutorial's endless food, which takes no advert. Later on it does nothing.
-  virtual void OnAdFoodBtnClick() = 0;
 
   AdvertReward adsNum = AdvertReward::kNone;  // What the advert under way will pay.
   bool eggDiaDouble = false;                  // The egg's diamond offer was drawn doubled.

@@ -86,10 +86,6 @@ void Panels::Start() {
       *this, [this](PANEL_NAME name) { Panel_DeActivePanvel(name); });
   bus().Basic_SetEvent<PANELS___PANEL__ALL_PANEL_ACTIVE_FALSE>(
       *this, [this] { Panel_AllPanelActiveFalse(); });
-  bus().Basic_SetEvent<PANELS___COIN__VALUE_COIN_CANVAS>(*this,
-                                                         [this] { return &*Coin_coinCanvas; });
-  bus().Basic_SetEvent<PANELS___COIN__VALUE_COIN_TEXT_CANVAS>(
-      *this, [this] { return &*Coin_coinTextCanvas; });
 }
 
 void Panels::Update() {

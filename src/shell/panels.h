@@ -24,8 +24,6 @@ class Panels : public GameComponent {
   Handle<Node> PopUpNowTuto;  // Says that the cloud has to wait for the tutorial.
   Handle<Node> UpButtons_parent;
   Handle<Node> UpButtons_btnImage;
-  Handle<Node> Coin_coinCanvas;
-  Handle<Node> Coin_coinTextCanvas;
 
   // The tabs. Each closes everything else and opens its panel; pressed again, it closes that too.
   void ItemActivePanel() { PressTab(PANEL_NAME::ITEM); }

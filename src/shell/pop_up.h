@@ -18,7 +18,7 @@ class PopUp : public Component {
   // The popup on screen that lies over the others; null when there is none.
   static const PopUp* Frontmost(Runtime& runtime);
 
-  virtual void OnAnyButtonClick() { node().SetActive(false); }
+  void OnAnyButtonClick() { node().SetActive(false); }
 
  protected:
   void Awake() override;

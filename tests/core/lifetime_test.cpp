@@ -73,7 +73,7 @@ TEST_F(Lifetime, OnceTheMainSceneIsLeftItsHubAndItsKeysAreAbsent) {
   EXPECT_FALSE(runtime().Instance<Prefs>());
   EXPECT_FALSE(data().isGameScene);
   EXPECT_EQ(bus().Basic_GetEvent<FIELD_MANAGER___BASIC__GET_SEASON>(), std::nullopt);
-  EXPECT_EQ(bus().Basic_GetEvent<RESOURCES___DOVE__GET_DATA_COUNT>(), 60);
+  EXPECT_EQ(bus().Basic_GetEvent<RESOURCES___DOVE__GET_SEASON2_DATA_COUNT>(), 80);
 }
 
 TEST_F(Lifetime, PlayTimeCountsOnlyInPlayAndIsSavedByAPauseAndByQuitting) {

@@ -1,7 +1,6 @@
 #include "platform/scene/runtime.h"
 
-#include <algorithm>
-#include <stdexcept>
+#include <exception>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -69,12 +68,6 @@ void Runtime::Quit() {
   Lifecycle::Quit(root_);
   DestroyScene(true);
   services_.store.Commit();
-}
-
-void Runtime::LoadScene(std::string_view name) {
-  const auto found = std::ranges::find(scenes_, name, &SceneDefinition::name);
-  if (found == scenes_.end()) throw std::logic_error("no scene is named " + std::string(name));
-  LoadScene(static_cast<int>(found - scenes_.begin()));
 }
 
 void Runtime::CaptureView(std::string_view picture) {

@@ -70,7 +70,6 @@ class Runtime {
 
   // Both take effect at the end of the frame.
   void LoadScene(int buildIndex) { nextScene_ = buildIndex; }
-  void LoadScene(std::string_view name);
   // Runs once at the next change of scene, when the old one is gone and the new one not yet built.
   void BetweenScenes(std::function<void()> task) { betweenScenes_.push_back(std::move(task)); }
   int SceneIndex() const { return scene_; }
