@@ -23,6 +23,33 @@ constexpr float kLargestGlyph = 256;
 // Outlines are told apart by their share of the font size, which a scale tween leaves alone.
 constexpr float kOutlineSteps = 128;
 
+SDL_Color ColorOf(const SDL_Surface& surface, std::uint32_t pixel) {
+  SDL_Color color{};
+  SDL_GetRGBA(pixel, surface.format, &color.r, &color.g, &color.b, &color.a);
+  return color;
+}
+
+// `count` pixels from `at`, `step` apart: how far the one at `middle` repeats to either side.
+FlatRun RunAbout(const SDL_Surface& surface, const std::uint32_t* at, int count, int step,
+                 int middle) {
+  const auto pixel = [&](int i) { return at[static_cast<std::ptrdiff_t>(i) * step]; };
+  FlatRun run{ColorOf(surface, pixel(middle)), middle, middle + 1};
+  while (run.from > 0 && pixel(run.from - 1) == pixel(middle)) --run.from;
+  while (run.to < count && pixel(run.to) == pixel(middle)) ++run.to;
+  return run;
+}
+
+void FindFlatRuns(const SDL_Surface& surface, Raster& raster) {
+  const auto* const pixels = static_cast<const std::uint32_t*>(surface.pixels);
+  const int stride = surface.pitch / 4;
+  for (int y = 0; y < surface.h; ++y) {
+    raster.rows.push_back(RunAbout(surface, pixels + y * stride, surface.w, 1, surface.w / 2));
+  }
+  for (int x = 0; x < surface.w; ++x) {
+    raster.columns.push_back(RunAbout(surface, pixels + x, surface.h, stride, surface.h / 2));
+  }
+}
+
 }  // namespace
 
 RasterStore::RasterStore(SDL_Renderer& renderer, std::filesystem::path artFolder, SdlFonts& fonts,
@@ -63,8 +90,10 @@ const Raster& RasterStore::OfPicture(std::string_view picture, Vec2 size, Pictur
     const auto surface =
         source.svg.Rasterise(Capped(asked), variant.mirrorX, variant.mirrorY, variant.band);
     // What a slice stretches is flat, and filtering a whole panel in software is slow.
-    return Upload(*surface,
-                  variant.sliced && isSoftware_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const bool nearest = variant.sliced && isSoftware_;
+    Raster raster = Upload(*surface, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (nearest) FindFlatRuns(*surface, raster);
+    return raster;
   };
   return pictures_.Get(shape, Capped(size), std::cref(rasterise));
 }
