@@ -73,6 +73,24 @@ TEST_F(SdlRendererTest, PreparingShowsNothingAndStopsWhenTheTimeIsUp) {
   EXPECT_FALSE(renderer_.EndPreparing());
 }
 
+TEST_F(SdlRendererTest, ALargePictureIsPreparedOverSeveralPassesAndDrawsWhole) {
+  // 300 pixels square, in two bands; the window shows rows 210 to 310 of it.
+  const Quad quad{{50, -60}, {300, 300}};
+  int passes = 0;
+  do {
+    renderer_.BeginPreparing(0.0001);
+    renderer_.DrawPicture("frame", quad, kWhite, kUnitRect);
+    ++passes;
+  } while (!renderer_.EndPreparing() && passes < 100);
+  EXPECT_GT(passes, 1);
+  EXPECT_EQ(RowAt(5, 0, 20), "....................");
+
+  renderer_.DrawPicture("frame", quad, kWhite, kUnitRect);
+  for (const int y : {0, 7, 8, 29}) EXPECT_EQ(RowAt(y, 0, 20), std::string(20, 'b')) << y;
+  for (const int y : {30, 89}) EXPECT_EQ(RowAt(y, 0, 20), std::string(20, 'r')) << y;
+  EXPECT_EQ(RowAt(90, 0, 20), "....................");
+}
+
 TEST_F(SdlRendererTest, PicturesAreCrispWhenStretchedMirroredCutOrBetweenPixels) {
   struct Case {
     Quad quad;

@@ -32,6 +32,9 @@ void Popup(Runtime& game) {
   PanelsOf(game).Panel_ActivePanvel(kName);
 }
 
+// The season-2 games are reached from the Games panel of the season-2 field.
+void Season2Games(Runtime& game) { PanelsOf(game).ContentsActivePanel(); }
+
 // As the player reaches them: the tabs by their buttons, the rest as their owners show them.
 const Opening kOpenings[] = {
     {"Upgrades", [](Runtime& game) { PanelsOf(game).ItemActivePanel(); }},
@@ -69,13 +72,13 @@ const Opening kOpenings[] = {
     {"BackgroundBuy", Popup<PANEL_NAME::POP_UP__BACKGROUND_BUY>},
     {"Mutant", Popup<PANEL_NAME::POP_UP__MUTANT>},
     {"Dig", [](Runtime& game) { game.Instance<Season2Treasure>()->Basic_GameEnter(); },
-     [](Runtime& game) { game.Instance<Season2Treasure>()->Basic_GameExit(); }},
+     [](Runtime& game) { game.Instance<Season2Treasure>()->Basic_GameExit(); }, Season2Games, true},
     {"Whack", [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameEnter(); },
-     [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameExit(false); }},
+     [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameExit(false); }, Season2Games, true},
     {"MergeGame", [](Runtime& game) { game.Instance<DataManager>()->LoadScene(kMergeGameScene); },
-     BackToField},
+     BackToField, Popup<PANEL_NAME::POP_UP__MINI_GAME>},
     {"Challenge", [](Runtime& game) { game.Instance<DataManager>()->LoadScene(kChallengeScene); },
-     BackToField},
+     BackToField, Popup<PANEL_NAME::POP_UP__FACTORY>},
 };
 
 }  // namespace
@@ -168,6 +171,10 @@ std::pair<double, int> BusiestScene::WarmUp() {
     slowest = std::max(slowest, took.count());
   }
   return {slowest, frames};
+}
+
+void BusiestScene::ShowSeason2() {
+  game().Shared<ScriptBridge>().Basic_GetEvent<FIELD_MANAGER___BASIC__ACTIVE_FIELD>(SEASON::_2);
 }
 
 void BusiestScene::Draw() {

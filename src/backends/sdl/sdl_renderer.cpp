@@ -224,8 +224,13 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
     variant.band = {std::exchange(part.min.y, 0.0f), std::exchange(part.max.y, 1.0f)};
   }
   const Vec2 wholeSize = Snap(Over(quad.size, part.Size()));
+  if (isPreparing_) {
+    isUnfinished_ =
+        !rasters_->Prepare(picture, wholeSize, variant, [this] { return !IsOutOfTime(); }) ||
+        isUnfinished_;
+    return;
+  }
   const Raster& raster = rasters_->OfPicture(picture, wholeSize, variant);
-  if (isPreparing_) return;
 
   const Rect whole{{}, SizeOf(raster)};
   const Vec2 start{quad.mirrorX ? 1 - part.max.x : part.min.x,
@@ -436,6 +441,7 @@ namespace featherfield {
 void SdlRenderer::BeginPreparing(double seconds) {
   isPreparing_ = true;
   wasOutOfTime_ = false;
+  isUnfinished_ = false;
   deadline_ = std::chrono::steady_clock::now() +
               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                   std::chrono::duration<double>(seconds));
@@ -445,7 +451,7 @@ void SdlRenderer::BeginPreparing(double seconds) {
 bool SdlRenderer::EndPreparing() {
   isPreparing_ = false;
   clip_ = clipBeforePreparing_;
-  return !wasOutOfTime_;
+  return !wasOutOfTime_ && !isUnfinished_;
 }
 
 bool SdlRenderer::IsOutOfTime() {

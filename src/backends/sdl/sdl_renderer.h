@@ -83,6 +83,7 @@ class SdlRenderer final : public Renderer {
   float canvasScale_ = 1;
   bool isPreparing_ = false;
   bool wasOutOfTime_ = false;
+  bool isUnfinished_ = false;  // A picture was left partly rasterised.
   std::chrono::steady_clock::time_point deadline_;
   Rect clipBeforePreparing_;
   bool isRecording_ = false;

@@ -55,6 +55,11 @@ class TextureCache {
   const Raster& Get(std::uint64_t shape, PixelSize size,
                     const std::function<Raster(PixelSize)>& rasterise);
 
+  // Whether the shape has a raster of any size.
+  bool Knows(std::uint64_t shape) const { return shapes_.contains(shape); }
+  // Keeps a raster made elsewhere, as Get would have made it.
+  void Put(std::uint64_t shape, PixelSize size, Raster raster);
+
   std::size_t bytes() const { return bytes_; }
 
  private:
@@ -69,6 +74,7 @@ class TextureCache {
   };
 
   bool HasSettled(Shape& shape, PixelSize size) const;
+  Raster& Add(Shape& shape, PixelSize size, Raster raster);
   void Shrink(std::size_t targetBytes);
 
   Sizing sizing_;

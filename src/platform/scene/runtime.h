@@ -80,7 +80,8 @@ class Runtime {
   // Keeps the screen as it looks now as a picture of that name.
   void CaptureView(std::string_view picture);
   // Gets what drawing that node and all in it needs ready, a few milliseconds in each drawn frame,
-  // so that its first frame when shown need not rasterise it all at once. It may be hidden.
+  // so that its first frame when shown need not rasterise it all at once. It may be hidden. A node
+  // of the world is got ready as it looks with the camera on it.
   void PrepareWhileIdle(Node& node) { toPrepare_.emplace_back(node); }
   bool IsPreparing() const {
     return std::ranges::any_of(toPrepare_, [](const Handle<Node>& node) { return bool(node); });
