@@ -32,8 +32,8 @@ void Popup(Runtime& game) {
   PanelsOf(game).Panel_ActivePanvel(kName);
 }
 
-// The season-2 games are reached from the Games panel of the season-2 field.
-void Season2Games(Runtime& game) { PanelsOf(game).ContentsActivePanel(); }
+// Each game is reached from the Games panel of its field.
+void GamesPanel(Runtime& game) { PanelsOf(game).ContentsActivePanel(); }
 
 // As the player reaches them: the tabs by their buttons, the rest as their owners show them.
 const Opening kOpenings[] = {
@@ -72,13 +72,13 @@ const Opening kOpenings[] = {
     {"BackgroundBuy", Popup<PANEL_NAME::POP_UP__BACKGROUND_BUY>},
     {"Mutant", Popup<PANEL_NAME::POP_UP__MUTANT>},
     {"Dig", [](Runtime& game) { game.Instance<Season2Treasure>()->Basic_GameEnter(); },
-     [](Runtime& game) { game.Instance<Season2Treasure>()->Basic_GameExit(); }, Season2Games, true},
+     [](Runtime& game) { game.Instance<Season2Treasure>()->Basic_GameExit(); }, GamesPanel, true},
     {"Whack", [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameEnter(); },
-     [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameExit(false); }, Season2Games, true},
+     [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameExit(false); }, GamesPanel, true},
     {"MergeGame", [](Runtime& game) { game.Instance<DataManager>()->LoadScene(kMergeGameScene); },
-     BackToField, Popup<PANEL_NAME::POP_UP__MINI_GAME>},
+     BackToField, GamesPanel},
     {"Challenge", [](Runtime& game) { game.Instance<DataManager>()->LoadScene(kChallengeScene); },
-     BackToField, Popup<PANEL_NAME::POP_UP__FACTORY>},
+     BackToField, GamesPanel},
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr float kLargestGlyph = 256;
 
 // While preparing, a larger picture is rasterised a band of this many pixels at a time, so that it
 // can be spread over frames: a backdrop takes some 30 ms in all.
-constexpr int kBandPixels = 64 * 1024;
+constexpr int kBandPixels = 32 * 1024;
 
 // Outlines are told apart by their share of the font size, which a scale tween leaves alone.
 constexpr float kOutlineSteps = 128;

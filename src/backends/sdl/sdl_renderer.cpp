@@ -160,6 +160,7 @@ Vec2 SdlRenderer::WindowSize() const {
 Vec2 SdlRenderer::PictureSize(std::string_view picture) { return rasters_->PictureSize(picture); }
 
 void SdlRenderer::BeginFrame(Color background, float canvasScale) {
+  frameStart_ = std::chrono::steady_clock::now();
   canvasScale_ = canvasScale;
   rasters_->BeginFrame(WindowSize());
   SetClip(WindowRect());
@@ -442,9 +443,15 @@ void SdlRenderer::BeginPreparing(double seconds) {
   isPreparing_ = true;
   wasOutOfTime_ = false;
   isUnfinished_ = false;
-  deadline_ = std::chrono::steady_clock::now() +
-              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                  std::chrono::duration<double>(seconds));
+  // A frame that has drawn for long already, such as one with a panel over the field, leaves
+  // less: only enough to go on at all.
+  using Seconds = std::chrono::duration<double>;
+  constexpr Seconds kBusyFrame{0.010};
+  constexpr Seconds kLeast{0.001};
+  const auto now = std::chrono::steady_clock::now();
+  const Seconds most{seconds};
+  deadline_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::clamp(
+                        Seconds(frameStart_ + kBusyFrame - now), std::min(kLeast, most), most));
   clipBeforePreparing_ = clip_;
 }
 

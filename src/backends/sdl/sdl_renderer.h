@@ -84,6 +84,7 @@ class SdlRenderer final : public Renderer {
   bool isPreparing_ = false;
   bool wasOutOfTime_ = false;
   bool isUnfinished_ = false;  // A picture was left partly rasterised.
+  std::chrono::steady_clock::time_point frameStart_;
   std::chrono::steady_clock::time_point deadline_;
   Rect clipBeforePreparing_;
   bool isRecording_ = false;

@@ -5,8 +5,10 @@
 #include "minigames/challenge/stages.h"
 #include "minigames/merge/mini_game.h"
 #include "minigames/minigame_keys.h"
+#include "platform/scene/sprite.h"
 #include "progression/treasures/factory.h"
 #include "scenes/games/game_kit.h"
+#include "scenes/games/game_stage.h"
 #include "scenes/main/main_scene.h"
 #include "shell/contents_tabs.h"
 #include "shell/pop_up.h"
@@ -135,6 +137,13 @@ void BuildSeason1Games(MainScene& scene) {
   KeepShort(panel, *scene.Panel(PANEL_NAME::BACK_ARROW));  // The merge game has a short page.
   AddChallengePage(scene, AddPage(scene, panel, "깃털 보물"));
   AddMergePage(scene, AddPage(scene, panel, "합치기 게임"));
+  // These games have scenes of their own, whose backdrops stand here as they will there.
+  const auto backdrop = [&scene](std::string picture) {
+    Node& stand = scene.root.AddHiddenChild("NextBackdrop");
+    stand.Add<Sprite>(std::move(picture), kBackgroundOrder);
+    return &stand;
+  };
+  PrepareWhileShown(panel.body, {backdrop(kChallengeBackdrop), backdrop(kMergeGameBackdrop)});
 }
 
 }  // namespace featherfield

@@ -15,23 +15,6 @@ Node& AddWaitPopup(MainScene& scene, const Season2GameDesign& design, Season2Coo
   return popup.node;
 }
 
-// A board's backdrop is the largest picture of its game, and rasterising it would stall the game's
-// first frame. So the board and the game's screen are got ready while the Games panel shows.
-class PrepareWhileShown : public Component {
- public:
-  PrepareWhileShown(Node& board, Node& screen) : board_(board), screen_(screen) {}
-
- private:
-  void OnEnable() override {
-    for (const Handle<Node>& node : {board_, screen_}) {
-      if (node) runtime().PrepareWhileIdle(*node);
-    }
-  }
-
-  Handle<Node> board_;
-  Handle<Node> screen_;
-};
-
 }  // namespace
 
 Sprite& AddPiece(Node& parent, std::string picture, int order, Vec2 pixels) {
@@ -62,7 +45,7 @@ Season2Game AddSeason2Game(MainScene& scene, Node& page, Place place, Season2Gam
   Node& screen = scene.root.AddCanvas("GameCanvas", kGameCanvas);
   screen.SetActive(false);
   auto& canvas = screen.Add<Season2MiniGameCanvas>();
-  page.Add<PrepareWhileShown>(board, screen);
+  PrepareWhileShown(page, {&board, &screen});
   canvas.board = board;
   canvas.fieldCanvases = {scene.fieldCanvas, scene.panelCanvas, scene.frameCanvas,
                           scene.popupCanvas, scene.effectCanvas};
