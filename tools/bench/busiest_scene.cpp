@@ -13,6 +13,7 @@
 #include "minigames/dig/season2_treasure.h"
 #include "minigames/whack/whack_a_mole.h"
 #include "progression/backgrounds/collect_background_manager.h"
+#include "shell/contents_tabs.h"
 #include "shell/panels.h"
 
 namespace featherfield {
@@ -32,8 +33,13 @@ void Popup(Runtime& game) {
   PanelsOf(game).Panel_ActivePanvel(kName);
 }
 
-// Each game is reached from the Games panel of its field.
+// Each game is reached from the Games panel of its field, the merge game from its page there.
 void GamesPanel(Runtime& game) { PanelsOf(game).ContentsActivePanel(); }
+void MergeGamePage(Runtime& game) {
+  constexpr int kMergeGamePage = 1;
+  GamesPanel(game);
+  game.Instance<ContentsTabs>()->ContentsSeason1_Active(kMergeGamePage);
+}
 
 // As the player reaches them: the tabs by their buttons, the rest as their owners show them.
 const Opening kOpenings[] = {
@@ -76,7 +82,7 @@ const Opening kOpenings[] = {
     {"Whack", [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameEnter(); },
      [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameExit(false); }, GamesPanel, true},
     {"MergeGame", [](Runtime& game) { game.Instance<DataManager>()->LoadScene(kMergeGameScene); },
-     BackToField, GamesPanel},
+     BackToField, MergeGamePage},
     {"Challenge", [](Runtime& game) { game.Instance<DataManager>()->LoadScene(kChallengeScene); },
      BackToField, GamesPanel},
 };

@@ -112,7 +112,11 @@ class Prepares : public Component {
   }
 
  private:
-  void OnEnable() override {
+  void OnEnable() override { StartRoutine(PrepareOnceOpen()); }
+
+  // A panel's first frames, while it grows and its words settle, are its slowest.
+  Routine PrepareOnceOpen() {
+    co_await Seconds(0.2f);
     for (const Handle<Node>& node : ready_) {
       if (node) runtime().PrepareWhileIdle(*node);
     }

@@ -135,15 +135,17 @@ void AddMergePage(MainScene& scene, Node& page) {
 void BuildSeason1Games(MainScene& scene) {
   const Frame panel = scene.AddPanel(PANEL_NAME::CONTENTS_SEASON1, "탭_놀이");
   KeepShort(panel, *scene.Panel(PANEL_NAME::BACK_ARROW));  // The merge game has a short page.
-  AddChallengePage(scene, AddPage(scene, panel, "깃털 보물"));
-  AddMergePage(scene, AddPage(scene, panel, "합치기 게임"));
-  // These games have scenes of their own, whose backdrops stand here as they will there.
-  const auto backdrop = [&scene](std::string picture) {
+  // These games have scenes of their own. Each page gets its game's backdrop ready, which stands
+  // hidden here as it will stand there.
+  const auto page = [&](std::string_view term, std::string backdrop) -> Node& {
+    Node& shown = AddPage(scene, panel, term);
     Node& stand = scene.root.AddHiddenChild("NextBackdrop");
-    stand.Add<Sprite>(std::move(picture), kBackgroundOrder);
-    return &stand;
+    stand.Add<Sprite>(std::move(backdrop), kBackgroundOrder);
+    PrepareWhileShown(shown, {&stand});
+    return shown;
   };
-  PrepareWhileShown(panel.body, {backdrop(kChallengeBackdrop), backdrop(kMergeGameBackdrop)});
+  AddChallengePage(scene, page("깃털 보물", kChallengeBackdrop));
+  AddMergePage(scene, page("합치기 게임", kMergeGameBackdrop));
 }
 
 }  // namespace featherfield
