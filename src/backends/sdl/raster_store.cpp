@@ -21,7 +21,9 @@ constexpr float kLongestSide = 4096;
 constexpr float kLargestGlyph = 256;
 
 // While preparing, a larger picture is rasterised a band of this many pixels at a time, so that it
-// can be spread over frames: a backdrop takes some 30 ms in all.
+// can be spread over frames: a backdrop takes some 30 ms in all. A band's curves are flattened
+// from other coordinates than the whole picture's, so up to one pixel in two hundred, on curved
+// edges, comes out a few shades apart: the look is the same.
 constexpr int kBandPixels = 32 * 1024;
 
 // Outlines are told apart by their share of the font size, which a scale tween leaves alone.
