@@ -54,8 +54,17 @@ void Runtime::Draw() {
   while (!toPrepare_.empty() && !toPrepare_.front()) toPrepare_.pop_front();
   if (toPrepare_.empty()) return;
   Renderer& renderer = services_.renderer;
+  Node& node = *toPrepare_.front();
+  // Something of the world is got ready as it looks once the camera is on it.
+  const Vec2 cameraAt = camera.position;
+  bool isInWorld = true;
+  for (const Node* above = &node; above; above = above->parent()) {
+    isInWorld = isInWorld && above->space() == Node::Space::kInherited;
+  }
+  if (isInWorld) camera.position = node.WorldPosition();
   renderer.BeginPreparing(kPreparingSeconds);
-  View(*this, *toPrepare_.front()).Prepare();
+  View(*this, node).Prepare();
+  camera.position = cameraAt;
   if (renderer.EndPreparing()) toPrepare_.pop_front();
 }
 

@@ -46,6 +46,7 @@ Season2Game AddSeason2Game(MainScene& scene, Node& page, Place place,
   Node& screen = scene.root.AddCanvas("GameCanvas", kGameCanvas);
   screen.SetActive(false);
   auto& canvas = screen.Add<Season2MiniGameCanvas>();
+  PrepareWhileShown(page, {&board, &screen});
   canvas.board = board;
   canvas.fieldCanvases = {scene.fieldCanvas, scene.panelCanvas, scene.frameCanvas,
                           scene.popupCanvas, scene.effectCanvas};
