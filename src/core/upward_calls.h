@@ -102,11 +102,16 @@ class AdvertRewards {
   virtual ~AdvertRewards() = default;
   // Rebuilds the caption of that reward's button.
   virtual void TextCreate(AdvertReward reward) = 0;
-  // The first-run tutorial's endless food, which takes no advert. Later on it does nothing.
-  virtual void OnAdFoodBtnClick() = 0;
 
   AdvertReward adsNum = AdvertReward::kNone;  // What the advert under way will pay.
   bool eggDiaDouble = false;                  // The egg's diamond offer was drawn doubled.
+};
+
+// Whether a popup stands in front of the field, which a prompt that falls due waits behind.
+class PopupWatch {
+ public:
+  virtual ~PopupWatch() = default;
+  virtual bool IsPopupInFront() const = 0;
 };
 
 class CloudBackup {

@@ -86,10 +86,6 @@ void Panels::Start() {
       *this, [this](PANEL_NAME name) { Panel_DeActivePanvel(name); });
   bus().Basic_SetEvent<PANELS___PANEL__ALL_PANEL_ACTIVE_FALSE>(
       *this, [this] { Panel_AllPanelActiveFalse(); });
-  bus().Basic_SetEvent<PANELS___COIN__VALUE_COIN_CANVAS>(*this,
-                                                         [this] { return &*Coin_coinCanvas; });
-  bus().Basic_SetEvent<PANELS___COIN__VALUE_COIN_TEXT_CANVAS>(
-      *this, [this] { return &*Coin_coinTextCanvas; });
 }
 
 void Panels::Update() {
@@ -100,13 +96,22 @@ void Panels::PressBack() {
   if (IsSeason2TutorialOn()) return;
   if (bus().Basic_GetEvent<PANELS___LOADING__GET_UI_ACTIVE>().value_or(false)) return;
 
-  // Closing the panels would leave a popup that is none of them standing.
+  // Only the popup in front goes: a popup that is none of the panels, or one over another panel.
   if (const PopUp* front = PopUp::Frontmost(runtime())) {
-    const auto isFront = [front](const Handle<Node>& panel) {
+    const auto found = std::ranges::find_if(Panel_panels, [front](const Handle<Node>& panel) {
       return panel && &*panel == &front->node();
-    };
-    if (std::ranges::none_of(Panel_panels, isFront)) {
+    });
+    if (found == Panel_panels.end()) {
       front->onBack.Run();
+      return;
+    }
+    const auto name = static_cast<PANEL_NAME>(found - Panel_panels.begin());
+    if (IsAnotherPanelOpen(name)) {
+      if (front->onBack.Name().empty()) {
+        SetShown(name, false);
+      } else {
+        front->onBack.Run();
+      }
       return;
     }
   }
@@ -220,6 +225,16 @@ void Panels::Panel_AllPanelActiveFalse() {
   for (const Handle<Node>& panel : Panel_panels) {
     if (panel) panel->SetActive(false);
   }
+}
+
+bool Panels::IsAnotherPanelOpen(PANEL_NAME name) const {
+  for (int i = 0; i < kPanelCount; ++i) {
+    const auto other = static_cast<PANEL_NAME>(i);
+    if (other != name && other != BACK_ARROW && other != ON_OFF__BTNS && Panel_GetIsOpen(other)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool Panels::IsSeason2TutorialOn() const {

@@ -24,8 +24,6 @@ class Panels : public GameComponent {
   Handle<Node> PopUpNowTuto;  // Says that the cloud has to wait for the tutorial.
   Handle<Node> UpButtons_parent;
   Handle<Node> UpButtons_btnImage;
-  Handle<Node> Coin_coinCanvas;
-  Handle<Node> Coin_coinTextCanvas;
 
   // The tabs. Each closes everything else and opens its panel; pressed again, it closes that too.
   void ItemActivePanel() { PressTab(PANEL_NAME::ITEM); }
@@ -73,6 +71,8 @@ class Panels : public GameComponent {
   bool PressTab(PANEL_NAME name);
   void ClosePrompt(PANEL_NAME name);
   void PressBack();
+  // Whether a panel or popup other than that one is open, the arrow and the field's buttons aside.
+  bool IsAnotherPanelOpen(PANEL_NAME name) const;
   bool IsSeason2TutorialOn() const;
 
   std::array<Color, kPanelCount> btnColor;

@@ -10,14 +10,15 @@ class PopUp : public Component {
  public:
   explicit PopUp(Node& card) : card_(card) {}
 
-  // What the back key does while this is in front, unless it is one of the named panels, which the
-  // key closes all together. With no action the popup has to be answered.
+  // What the back key does while this is in front. A named panel with no other panel open closes
+  // with the panels, and one over another panel without an action simply hides. With no action,
+  // any other popup has to be answered.
   Actions onBack;
 
   // The popup on screen that lies over the others; null when there is none.
   static const PopUp* Frontmost(Runtime& runtime);
 
-  virtual void OnAnyButtonClick() { node().SetActive(false); }
+  void OnAnyButtonClick() { node().SetActive(false); }
 
  protected:
   void Awake() override;

@@ -75,6 +75,8 @@ void Setting::OpenLink(std::string_view name) {
   }
 }
 
-void AccountIdText::OnEnable() { node().Get<Text>()->SetText("id : " + data().userInfo.accountID); }
+void AccountIdText::OnEnable() {
+  node().Get<Text>()->SetText("id" + Localize(kColonTerm) + data().userInfo.accountID);
+}
 
 }  // namespace featherfield

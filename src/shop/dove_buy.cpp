@@ -41,8 +41,8 @@ void DoveBuy::DoveBuyPanel() {
   const int awaited = last + 1 + kDoveShopLag;
   hintRow->SetActive(awaited <= MAX_DOVE_COUNT);
   hintText->SetText(ShopText(Localize("다음 둘기 입고 예정"),
-                             Localize("발견해야 할 둘기") + " : Lv." + std::to_string(awaited) +
-                                 "\n" +
+                             Localize("발견해야 할 둘기") + Localize(kColonTerm) + "Lv." +
+                                 std::to_string(awaited) + "\n" +
                                  Localize("새 둘기를 발견하면 살 수 있는 둘기가 늘어나요.")));
 }
 
@@ -64,7 +64,7 @@ void DoveBuy::DoveBuyText(int doveIndex) {
   };
   const Row& row = dove_Panel.at(doveIndex);
   row.Txt_Explain->SetText(ShopText(dove.Basic_name + " " + Localize("구매"),
-                                    Localize("구매횟수") + " : " +
+                                    Localize("구매횟수") + Localize(kColonTerm) +
                                         times(kDovesBoughtWithFeathers, "깃털로 산 회") + " + " +
                                         times(kDovesBoughtWithDiamonds, "다이아로 산 회")));
   row.Txt_Price_Coin->SetText(PF().StringUnit(FeatherPrice(dove.number)));

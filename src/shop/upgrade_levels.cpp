@@ -32,6 +32,7 @@ std::vector<ItemLevel> EvenSteps(std::span<const std::int64_t> prices, int tenth
 
 std::vector<ItemLevel> FromTable(const std::vector<UpgradeLevel>& rows) {
   std::vector<ItemLevel> levels;
+  levels.reserve(rows.size());
   for (const UpgradeLevel& row : rows)
     levels.push_back({row.price, static_cast<float>(row.effect)});
   return levels;

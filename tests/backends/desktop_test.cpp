@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <thread>
+#include <utility>
 
 #include "backends/desktop/data_folder.h"
 #include "backends/desktop/desktop_device.h"
@@ -153,7 +154,8 @@ TEST(SystemClock, TellsTheTimeOfTheLocalZone) {
 TEST(SystemClock, ASleepingThreadWakesWhenStopped) {
   const std::unique_ptr<Sleeper> sleeper = SystemClock().NewSleeper();
   EXPECT_TRUE(sleeper->Sleep(1ms, {}));
-  const std::jthread worker([&](std::stop_token stop) { EXPECT_FALSE(sleeper->Sleep(1h, stop)); });
+  const std::jthread worker(
+      [&](std::stop_token stop) { EXPECT_FALSE(sleeper->Sleep(1h, std::move(stop))); });
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "backends/sdl/sdl_fonts.h"
 #include "platform/widgets/text_layout.h"
@@ -70,6 +73,24 @@ TEST_F(SdlRendererTest, PreparingShowsNothingAndStopsWhenTheTimeIsUp) {
   EXPECT_FALSE(renderer_.EndPreparing());
 }
 
+TEST_F(SdlRendererTest, ALargePictureIsPreparedOverSeveralPassesAndDrawsWhole) {
+  // 300 pixels square, in two bands; the window shows rows 210 to 310 of it.
+  const Quad quad{{50, -60}, {300, 300}};
+  int passes = 0;
+  do {
+    renderer_.BeginPreparing(0.0001);
+    renderer_.DrawPicture("frame", quad, kWhite, kUnitRect);
+    ++passes;
+  } while (!renderer_.EndPreparing() && passes < 100);
+  EXPECT_GT(passes, 1);
+  EXPECT_EQ(RowAt(5, 0, 20), "....................");
+
+  renderer_.DrawPicture("frame", quad, kWhite, kUnitRect);
+  for (const int y : {0, 7, 8, 29}) EXPECT_EQ(RowAt(y, 0, 20), std::string(20, 'b')) << y;
+  for (const int y : {30, 89}) EXPECT_EQ(RowAt(y, 0, 20), std::string(20, 'r')) << y;
+  EXPECT_EQ(RowAt(90, 0, 20), "....................");
+}
+
 TEST_F(SdlRendererTest, PicturesAreCrispWhenStretchedMirroredCutOrBetweenPixels) {
   struct Case {
     Quad quad;
@@ -111,6 +132,29 @@ TEST_F(SdlRendererTest, SlicesKeepTheirRimAndMeetWithoutSeamsUnderAnyClip) {
   renderer_.FillRect({{0, 0}, {100, 100}}, kWhite);
   EXPECT_EQ(RowAt(50, 0, 14), ".rrbbbbbbbbrr.");
   EXPECT_EQ(RowAt(51, 0, 14), "..............");
+}
+
+// The flat parts of a slice are filled rather than stretched, and must blend as the copy would.
+TEST_F(SdlRendererTest, ASliceBlendsItsTintAndKeepsItsRowsUnderAClip) {
+  AddPicture("rings", R"(<path d="M0 0h20v20H0z" fill="#f00"/>
+                         <path d="M2 2h16v16H2z" fill="#0f0"/>
+                         <path d="M4 4h12v12H4z" fill="#00f"/>)");
+  renderer_.BeginFrame(kWhite, 1);
+  renderer_.SetClip({{2, 2}, {100, 100}});
+  renderer_.DrawSliced("rings", {{0, 0}, {40, 60}}, 4, 1, kWhite.WithAlpha(0.5f));
+  // Half of 255 rounds to 128, which SDL blends as 128 + 127 * 255 / 255.
+  const auto bytes = [this](int x, int y) {
+    const Color c = renderer_.PixelAt(x, y);
+    return std::array{std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)};
+  };
+  using Bytes = std::array<long, 3>;
+  const Bytes red{255, 127, 127}, green{127, 255, 127}, blue{127, 127, 255}, white{255, 255, 255};
+  const std::vector<Bytes> down{white, white, green, green, blue, blue, green, green, red, red};
+  for (int i = 0; i < 10; ++i) {
+    const int y = i < 6 ? i : 50 + i;
+    EXPECT_EQ(bytes(20, y), down[i]) << "row " << y;
+    EXPECT_EQ(bytes(i < 6 ? i : 30 + i, 30), down[i]) << "column " << i;
+  }
 }
 
 TEST_F(SdlRendererTest, ASectorSweepsClockwiseFromTwelve) {

@@ -78,7 +78,7 @@ class SaveFileThreads : public testing::Test {
   // Leaves frame 1 in the last good copy and frame 2 in the save.
   void PlayTwoRuns() {
     OpenSave(folder_).Play(1);
-    OpenSave{folder_};
+    OpenSave{folder_};  // NOLINT(bugprone-unused-raii): a run that only opens and closes the save.
     const std::string copy = folder_.Read(kLastGoodCopyName);
     OpenSave(folder_).Play(2);
     folder_.Write(kLastGoodCopyName, copy);  // That run's own copy raced with its commit.
@@ -128,7 +128,7 @@ TEST_F(SaveFileThreads, EveryTypeComesBackBitForBit) {
 }
 
 TEST_F(SaveFileThreads, RowsThatMakeNoSenseAreSkipped) {
-  OpenSave{folder_};
+  OpenSave{folder_};  // NOLINT(bugprone-unused-raii): a run that only opens and closes the save.
   sqlite::Database(folder_ / kSaveName, sqlite::Database::Mode::kExisting)
       .Execute(R"(INSERT INTO save VALUES ('good', 'int', 7), ('a', 'matrix', 1), ('b', 'int', 'x'),
         ('c', 'int', 4294967296), ('d', 'vec2', x'00'), ('e', 'string', NULL), ('f', 'bool', 2))");

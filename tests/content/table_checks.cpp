@@ -237,7 +237,8 @@ Table Creature(std::string name, std::string_view plain, std::string_view evolve
            {"pecking_time_decrease", Falling(leastWait, 3600)}}};
 }
 
-Table Season2Creature(std::string name, Rule looks, int leastWait, std::string_view currency) {
+Table Season2Creature(const std::string& name, Rule looks, int leastWait,
+                      std::string_view currency) {
   return {"season2_creature_" + name,
           32,
           32,

@@ -1,4 +1,7 @@
 #include "core/hub/pending_reward.h"
+
+#include <stdexcept>
+
 #include "support/field_journey.h"
 
 namespace featherfield {
@@ -58,9 +61,9 @@ TEST_F(Counters, FollowTheFieldThatIsShown) {
   hub().SilverCoin_second = 4'500;
   hub().Season2Dove_doveMaxCount_plus = 2;
   Show(SEASON::_2);
-  EXPECT_THAT(texts(), ElementsAre("222", "3 / 10 + 2", "Feathers per second : 1K 500"));
+  EXPECT_THAT(texts(), ElementsAre("222", "3 / 10 + 2", "Feathers per second: 1K 500"));
   Show(SEASON::_1);
-  const auto season1 = ElementsAre("111", "7 / 12+1", "Feathers per second : 10 + 20%");
+  const auto season1 = ElementsAre("111", "7 / 12+1", "Feathers per second: 10 + 20%");
   EXPECT_THAT(texts(), season1);
 
   store().Set(kDovesOnBothFields, 0);
@@ -117,6 +120,14 @@ TEST_F(Counters, RewardsInFlightTogetherAreEachCreditedOnce) {
   EXPECT_EQ(store().Get(kGoldenFeathers), 43);
   ComeBack();
   EXPECT_EQ(store().Get(kGoldenFeathers), 43);
+}
+
+TEST_F(Counters, ARewardCutShortIsCreditedThoughItsCounterFailsToRefresh) {
+  EnterField();
+  bus().Basic_SetEvent<GOLD_ITEM___GOLD_COUNT_CREATE>(
+      hub(), []() -> void { throw std::logic_error("the counter is gone"); });
+  { const PendingReward cutShort(runtime(), Currency::kGoldenFeathers, 5); }
+  EXPECT_EQ(store().Get(kGoldenFeathers), 5);
 }
 
 using Presents = Journey;

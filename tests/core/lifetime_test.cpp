@@ -73,7 +73,7 @@ TEST_F(Lifetime, OnceTheMainSceneIsLeftItsHubAndItsKeysAreAbsent) {
   EXPECT_FALSE(runtime().Instance<Prefs>());
   EXPECT_FALSE(data().isGameScene);
   EXPECT_EQ(bus().Basic_GetEvent<FIELD_MANAGER___BASIC__GET_SEASON>(), std::nullopt);
-  EXPECT_EQ(bus().Basic_GetEvent<RESOURCES___DOVE__GET_DATA_COUNT>(), 60);
+  EXPECT_EQ(bus().Basic_GetEvent<RESOURCES___DOVE__GET_SEASON2_DATA_COUNT>(), 80);
 }
 
 TEST_F(Lifetime, PlayTimeCountsOnlyInPlayAndIsSavedByAPauseAndByQuitting) {
@@ -117,16 +117,20 @@ TEST_F(Lifetime, BacksUpEveryHalfHourOnceTheFirstStepsAreDone) {
 
 class Prompts : public Lifetime {
  protected:
-  // The minutes of play at which the promotion and the review prompt open.
-  std::array<std::vector<int>, 2> MinutesShown() {
+  // The minutes of play at which the promotion, the review and the social-page prompt open. Each
+  // is closed before the next minute.
+  std::array<std::vector<int>, 3> MinutesShown() {
     EnterField();
-    const std::array<Handle<Node>, 2> prompts{runtime().root().AddHiddenChild("Promotion"),
-                                              runtime().root().AddHiddenChild("Review")};
+    const std::array<Handle<Node>, 3> prompts{runtime().root().AddHiddenChild("Promotion"),
+                                              runtime().root().AddHiddenChild("Review"),
+                                              runtime().root().AddHiddenChild("Social")};
     manager().glimmorPanel = prompts[0];
     manager().reviewPanel = prompts[1];
-    std::array<std::vector<int>, 2> minutes;
+    manager().goodPanel = prompts[2];
+    std::array<std::vector<int>, 3> minutes;
     for (int minute = 1; minute <= 42; ++minute) {
       PlayAt(0.2, 60);
+      PlayAt(5, 0.2);  // A prompt comes up in the frame after the one that finds it due.
       for (std::size_t i = 0; i < prompts.size(); ++i) {
         if (prompts[i]->activeSelf()) minutes[i].push_back(minute);
         prompts[i]->SetActive(false);
@@ -137,15 +141,18 @@ class Prompts : public Lifetime {
 };
 
 TEST_F(Prompts, ComeUpByTheMinutesPlayedAndOnlySoOften) {
-  const auto [promotion, review] = MinutesShown();
+  const auto [promotion, review, social] = MinutesShown();
   EXPECT_THAT(promotion, testing::ElementsAre(6, 12, 18, 24, 30));
-  EXPECT_THAT(review, testing::ElementsAre(10, 20, 30));
+  // At minute 30 the review waits until the promotion has closed.
+  EXPECT_THAT(review, testing::ElementsAre(10, 20, 31));
+  EXPECT_THAT(social, testing::ElementsAre(23));
   EXPECT_EQ(store().Get(kPlayMinutes), 42);
 }
 
 TEST_F(Prompts, StayAwayOnceAnswered) {
   store().Set(kReviewed, true);
   store().Set(kPromotionRewardTaken, true);
+  store().Set(kSocialPageVisited, true);
   EXPECT_THAT(MinutesShown(), testing::Each(testing::IsEmpty()));
 }
 

@@ -68,7 +68,7 @@ TEST_F(Tables, ABrokenCellStopsTheStartWithItsFileRowAndColumn) {
     std::string column;
   } cases[] = {
       {"doves_season1", 9, "7,70,70,1.5,SEASON1,0", "reward_feather"},
-      {"doves_season2", 4, "62,620", "mutant_dove_reward"},
+      {"doves_season2", 4, "62,620,620", "reward_feather"},
       {"backgrounds", 4, "bg5,buy_dia,0,,NONE,0", "condition_type"},
       {"backgrounds", 4, "bg5,NONE,0,,2,0", "reward_type"},
       {"backgrounds", 4, "stage1,NONE,0,,NONE,0", "sprite_name"},
@@ -109,14 +109,11 @@ TEST_F(Tables, DiamondPricesRiseEveryTwoDovesAndStartAgainInSeason2) {
 
 TEST_F(Tables, LookUpsFindTheirEntryOrAnswerNothing) {
   Load("background_synergies", 3, "4,1,bg1/bg2/bg3,0");
-  EXPECT_EQ(Ask<RESOURCES___DOVE__GET_SEASON2_DATA>(0)->number, 61);
-  EXPECT_EQ(Ask<RESOURCES___DOVE__GET_SEASON2_DATA>(-1), nullptr);
   EXPECT_EQ(Ask<RESOURCES___BACKROUND__GET_DATA_FROM_NAME>("bg5"),
             Ask<RESOURCES___BACKROUND__GET_DATA_FROM_NUMBER>(1));
   EXPECT_EQ(Ask<RESOURCES___BACKROUND__GET_DATA_FROM_NAME>("BG5"), nullptr);
   EXPECT_THAT(*Ask<RESOURCES___BACKROUND__GET_DATAS_FROM_TYPE>(Background_CONDITION_TYPE::NONE),
               ElementsAre(0, 1));
-  EXPECT_EQ(Ask<RESOURCES___SEASON2_ITEM__GET_DATA>(SEASON2_ITEMS{7}), nullptr);
 
   const auto* set = Ask<RESOURCES___BACKROUND_SYNERGY__GET_DATA_FROM_BACKGROUND>("bg3");
   EXPECT_EQ(set->Basic_synergyType, Background_SYNERGY_TYPE::CHECK_DIA);

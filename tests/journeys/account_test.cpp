@@ -38,7 +38,8 @@ class Account : public Journey {
   void UseSettings(const std::string& json) {
     std::ofstream(options.dataFolder / "settings.json") << json;
   }
-  void FailWhere(CloudCall::Kind kind, std::string prefix, CloudFault fault = CloudFault::kFail) {
+  void FailWhere(CloudCall::Kind kind, const std::string& prefix,
+                 CloudFault fault = CloudFault::kFail) {
     driver().cloud().fault = [=](const CloudCall& call) {
       return call.kind == kind && call.path.starts_with(prefix) ? fault : CloudFault::kNone;
     };
@@ -291,7 +292,7 @@ TEST_F(Account, EveryEndingOfATransferFreesTheButtonsAndOnlyARestoreChangesTheSa
   EXPECT_TRUE(Sees("No backup yet"));
   FailWhere(CloudCall::Kind::kRead, "");
   expectEnding("OnFBSaveBtnClick", "Backup complete!");
-  EXPECT_TRUE(Sees("Last backup : 2025/05/14 01:00:"));
+  EXPECT_TRUE(Sees("Last backup: 2025/05/14 01:00:"));
 
   store().Set(kGoldenFeathers, 99);
   expectEnding("OnFBLoadBtnClick", "Loading failed");

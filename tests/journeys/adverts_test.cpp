@@ -162,10 +162,11 @@ TEST_F(AdvertJourney, EndlessFoodIsOnlyForTheTutorialAndEndsWithTheScene) {
   EnterField();
   const int step = data().tutorial;
   store().Set(kTutorialGiftDue, true);
-  hub().UA->OnAdFoodBtnClick();
+  AdsHelper& shop = *runtime().Instance<AdsHelper>();
+  shop.OnAdFoodBtnClick();
   EXPECT_FALSE(hub().isInfinity);
   data().tutorial = 7;
-  hub().UA->OnAdFoodBtnClick();
+  shop.OnAdFoodBtnClick();
   data().tutorial = step;
   EXPECT_TRUE(hub().isInfinity);
   Tap("DiaMarketActivePanel");

@@ -92,18 +92,6 @@ TEST_F(DevelopmentTools, TheFiveNewestNoticesStackAndFoldAwayInRealTime) {
   Wait(0.5);
   EXPECT_TRUE(notices.noticeList.empty());
   EXPECT_TRUE(notices.noticeParent->children().empty());
-
-  // The second layout moves the cards up as the first does, but leaves their sizes.
-  notices.NoticeTest();
-  notices.NoticeTest();
-  Node& older = notices.noticeList.front()->node();
-  older.position = {0, 0};
-  older.scale = {1, 1};
-  notices.UpdateNotice2();
-  EXPECT_EQ(older.position.y, -130);
-  EXPECT_FLOAT_EQ(older.scale.x, 1);
-  notices.UpdateNotice1();
-  EXPECT_FLOAT_EQ(older.scale.x, 0.95f);
 }
 
 TEST_F(DevelopmentTools, ASecondPressFinishesTheTyping) {

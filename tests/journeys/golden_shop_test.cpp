@@ -54,10 +54,10 @@ TEST_F(GoldenShop, TwoDoves59LeadThroughTheAwakeningToAMergedSeason2Dove) {
   EXPECT_TRUE(CanTap("Panel_AutoLastDoveToGold"));
   EXPECT_FALSE(CanTap("Basic_ActiveField_WithAnimation:_2"));
   OpenPage();
-  EXPECT_TRUE(Sees("On your field : 1"));
+  EXPECT_TRUE(Sees("On your field: 1"));
   Tap("LastDoveToGold");
   Tap("LastDoveToGold");  // There is none left.
-  EXPECT_TRUE(Sees("On your field : 0"));
+  EXPECT_TRUE(Sees("On your field: 0"));
   EXPECT_EQ(Gold(), 4);
   EXPECT_EQ(store().Get(kGoldenFeathersEarned), 1);
   EXPECT_EQ(hub().second, 0);

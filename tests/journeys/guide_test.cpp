@@ -7,6 +7,7 @@
 #include "progression/progression_keys.h"
 #include "shell/guide/guide_goals.h"
 #include "shell/guide/guide_quests.h"
+#include "shell/guide/tip.h"
 #include "shell/panels.h"
 #include "shell/shell_keys.h"
 #include "shop/upgrade_levels.h"
@@ -178,6 +179,22 @@ TEST_F(Tips, ATipComesEvery45SecondsStaysUntilClosedAndLetsTheFieldBeTouched) {
   EXPECT_THAT(Things("DOVE1"), testing::SizeIs(1));
   Tap("TipEnd");
   EXPECT_FALSE(Sees("back up and restore"));
+}
+
+TEST_F(Tips, ATipFadesWhileADoveIsUnderIt) {
+  store().Set(kTutorialGiftDue, false);
+  store().Set(kWanderingOn, false);
+  store().Set(kEggSeconds, 1000);
+  PrepareDoves(1);
+  store().Set(kDovePosition(1), {0, -4.6f});
+  EnterField();
+  const Node& tip = *runtime().Instance<Tip>()->tipObj;
+  Wait(46);
+  ASSERT_TRUE(tip.activeSelf());
+  EXPECT_LT(tip.opacity, 0.5f);
+  hub().doveList.at(0)->position = {0, 0};
+  Wait(0.5);
+  EXPECT_EQ(tip.opacity, 1);
 }
 
 TEST_F(Tips, AWaitingGiftBringsATipAtOnceThatTheTimerLeavesAlone) {

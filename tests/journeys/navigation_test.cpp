@@ -6,6 +6,7 @@
 #include "shell/contents_tabs.h"
 #include "shell/exit_popups.h"
 #include "shell/panels.h"
+#include "shell/pop_up.h"
 #include "support/journey.h"
 
 namespace featherfield {
@@ -161,6 +162,53 @@ TEST_F(Navigation, TheBackKeyDeclinesTheEggsOfferAndLeavesThePanelUnderIt) {
   Back();
   EXPECT_FALSE(offer.activeSelf());
   EXPECT_THAT(Open(), ElementsAre(ITEM, BACK_ARROW));
+}
+
+// Each press takes one layer away, whether the popup in front has a way out of its own or not.
+TEST_F(Navigation, TheBackKeyClosesOnlyThePopupInFront) {
+  EnterField();
+  using Taps = std::vector<const char*>;
+  const std::tuple<Taps, PANEL_NAME, PANEL_NAME, PANEL_NAME> stacks[] = {
+      {{"DogamActivePanel", "PanelChange:1", "MutantSummaryAcativePanel"},
+       DOGAM,
+       POP_UP__MUTANT_SUMMARY,
+       BACK_ARROW},
+      {{"SettingActivePanel", "OnLanguageBtnClick"}, SETTING, POP_UP__LANGUAGE, ON_OFF__BTNS}};
+  for (const auto& [taps, panel, popup, companion] : stacks) {
+    for (const char* action : taps) {
+      Tap(action);
+      Wait(0.3);
+    }
+    EXPECT_THAT(Open(), testing::Contains(popup));
+    Back();
+    Wait(0.3);
+    EXPECT_THAT(Open(), ElementsAre(panel, companion));
+    Back();
+    Wait(0.3);
+    EXPECT_THAT(Open(), ElementsAre(ON_OFF__BTNS));
+  }
+  panels().SetShown(DOGAM, true);
+  panels().SetShown(POP_UP__MUTANT, true);
+  panels().Panel_panels[static_cast<std::size_t>(POP_UP__MUTANT)]->Get<PopUp>()->onBack = {};
+  Back();
+  EXPECT_THAT(Open(), ElementsAre(DOGAM, ON_OFF__BTNS));
+}
+
+// At minute 30 two prompts fall due, here behind the daily gift: they come one after another.
+TEST_F(Navigation, PromptsThatFallDueWaitTheirTurn) {
+  EnterField();
+  store().Set(kPlayMinutes, 29);
+  Tap("AttendanceCheck_On");
+  Wait(61);
+  EXPECT_THAT(Open(), ElementsAre(POP_UP__ATTENDANCE_CHECK, ON_OFF__BTNS));
+  Tap("AttendanceCheck_Off");
+  Wait(0.3);
+  EXPECT_THAT(Open(), ElementsAre(POP_UP__GLIMMOR, ON_OFF__BTNS));
+  Tap("GlimmorPanelActiveFalse");
+  Wait(0.3);
+  EXPECT_THAT(Open(), ElementsAre(POP_UP__REVIEW, ON_OFF__BTNS));
+  EXPECT_EQ(store().Get(kPromotionsShown), 1);
+  EXPECT_EQ(store().Get(kReviewPromptsShown), 1);
 }
 
 TEST_F(Navigation, APopupsCardGrowsEachTimeWhileItsListCannotGlide) {

@@ -80,7 +80,7 @@ TEST_F(Season1Games, TheMergeGamePaysItsBestDoveAndThenCoolsDown) {
   EXPECT_EQ(store().Get(kDiamonds), diamonds + 2);
 
   OpenMergePage();
-  EXPECT_TRUE(Sees("Best score : 2"));
+  EXPECT_TRUE(Sees("Best score: 2"));
   Tap("MiniGamePopupOpen");
   WaitUntil([&] { return Sees("catching their breath"); });
   WaitUntil([&] { return !store().Get(kMergeGameCoolingDown); });
@@ -269,7 +269,7 @@ TEST_F(Season1Games, TheStartQuestionClosesAndTheFlockIsListedOnRequest) {
   Tap("StartPopupOff");
   EXPECT_FALSE(Sees("Gather them all in 30 seconds"));
   Tap("InfoBtn");
-  EXPECT_TRUE(Sees("Feathers per tap :24"));
+  EXPECT_TRUE(Sees("Feathers per tap: 24"));
   Tap("InfoBtn");
   EXPECT_FALSE(Sees("Feathers per tap"));
   StartAttempt();

@@ -228,7 +228,7 @@ TEST_F(Season2Games, WhackingPaysTheScoreWithEveryBonusAndOpensAgainAfterItsCool
   EXPECT_NEAR(store().Get(kWhackCoolDown), 300 - 15 - 30, 1);
 
   TapCard(kWhack);
-  EXPECT_TRUE(Sees("Best score : " + std::to_string(score)));
+  EXPECT_TRUE(Sees("Best score: " + std::to_string(score)));
   Tap("PopUpOff");
   store().Set(kWhackCoolDown, 0.2f);
   Wait(0.3);

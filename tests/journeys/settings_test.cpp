@@ -55,7 +55,7 @@ TEST_F(SettingsPanel, LeadsToTheCreditsTheLinksAndTheExit) {
   EXPECT_THAT(driver().device().openedAddresses,
               ElementsAre("https://example.org/featherfield/community",
                           "https://example.org/featherfield/news"));
-  EXPECT_TRUE(Sees("id : " + runtime().Instance<DataManager>()->userInfo.accountID));
+  EXPECT_TRUE(Sees("id: " + runtime().Instance<DataManager>()->userInfo.accountID));
 
   Tap("CreditExitBtn:true");
   Tap("SetCutomTitle");

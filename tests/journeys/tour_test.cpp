@@ -121,7 +121,9 @@ const std::vector<Visit>& Visits() {
       {"the challenge's warning",
        {"field 1", "ContentsActivePanel", "PanelActive"},
        Reach::kNewOnly},
-      {"the prompts", {"field 1", "minute 30", "wait 61"}, Reach::kLateOnly},
+      {"the prompts",
+       {"field 1", "minute 30", "wait 61", "GlimmorPanelActiveFalse", "wait 0.5"},
+       Reach::kLateOnly},
       {"the social page's prompt", {"field 1", "minute 23", "wait 61"}, Reach::kLateOnly},
       {"the full disk", {"field 1", "disk full", "wait 1.5", "disk free", "wait 1.5"}},
       {"the egg", {"field 1", "crack an egg", "wait 0.5", "PopupActiveNo"}},
@@ -402,11 +404,10 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     for (int tries = 0; tries < 10; ++tries) {
       Wait(0.3);
       DismissPopups();
-      if (runtime().SceneIndex() != kMainScene) {
-        Back();
-      } else if (CanTap("Panel_BackArrowBtn")) {
+      const bool onTheMainScene = runtime().SceneIndex() == kMainScene;
+      if (onTheMainScene && CanTap("Panel_BackArrowBtn")) {
         Tap("Panel_BackArrowBtn");
-      } else if (IsOnTheField()) {
+      } else if (onTheMainScene && IsOnTheField()) {
         return;
       } else {
         Back();

@@ -87,6 +87,26 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FirstRunOnAScreen,
                          testing::Values(Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960},
                                          Vec2{1280, 720}));
 
+TEST_F(FirstRun, ItsLineLeavesThePagesOfAPanelInSight) {
+  EnterField();
+  const Node& line = *runtime().root().Find("TutorialCanvas/TutorialText");
+  for (const auto& [tab, page] : {std::pair{"ItemActivePanel", "Panel_Change:1"},
+                                  {"DogamActivePanel", "PanelChange:1"},
+                                  {"ContentsActivePanel", "ContentsSeason1_Active:1"}}) {
+    Tap(tab);
+    Wait(0.3);
+    const Rect world = line.ToWorld().Bounds(line.Size());
+    const Vec2 corners[] = {OnScreen(world.min), OnScreen(world.max)};
+    const Rect shown{{corners[0].x, std::min(corners[0].y, corners[1].y)},
+                     {corners[1].x, std::max(corners[0].y, corners[1].y)}};
+    const auto spots = ButtonsOnScreen(runtime());
+    const auto spot = std::ranges::find(spots, std::string_view(page), &Screen::Spot::name);
+    ASSERT_NE(spot, spots.end()) << page;
+    EXPECT_TRUE(line.activeInHierarchy());
+    EXPECT_FALSE(shown.Contains(spot->point)) << page << "\n" << DescribeScreen();
+  }
+}
+
 TEST_F(FirstRun, EveryStepIsTakenUpAgainAfterARestart) {
   EnterField();
   for (int step = 0; step < 8; ++step) {

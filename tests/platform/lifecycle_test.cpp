@@ -133,14 +133,13 @@ TEST_F(LifecycleTest, ASceneLoadsAtTheEndOfTheFrameAndOnlyWhatIsKeptSurvives) {
   Take();
 
   runtime().camera.size = 3;
-  runtime().LoadScene("Second");
+  runtime().LoadScene(1);
   EXPECT_EQ(runtime().SceneName(), "First");
   Frame();
   EXPECT_EQ(Take(), "kept.update old.update old.disable old.destroy new.awake new.enable");
   EXPECT_EQ(runtime().SceneIndex(), 1);
   EXPECT_EQ(runtime().camera.size, Camera().size);
   EXPECT_FALSE(root().Find("puff"));
-  EXPECT_THROW(runtime().LoadScene("Third"), std::logic_error);
 }
 
 TEST_F(LifecycleTest, ADuplicateThatDestroysItselfAsItWakesNeverStarts) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "backends/desktop/file_resources.h"
 #include "support/temp_folder.h"
 
@@ -9,7 +11,8 @@ namespace featherfield {
 namespace {
 
 struct OneParameter final : Object, ParameterProvider {
-  OneParameter(std::string name, std::string value) : name(name), value(value) {}
+  OneParameter(std::string name, std::string value)
+      : name(std::move(name)), value(std::move(value)) {}
   std::string ParameterValue(std::string_view asked) const override {
     return asked == name ? value : "";
   }

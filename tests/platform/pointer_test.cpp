@@ -254,9 +254,6 @@ TEST_F(ScrollListTest, OnlyWhatShowsOfItsRowsIsDrawnOrTapped) {
   EXPECT_EQ(renderer.drawn[0].clip, Rect::Around(kMiddle, {600, 400}));
   Tap({540, 750});
   EXPECT_THAT(Take(), IsEmpty());
-
-  list.Reveal(list.content().child(20));
-  EXPECT_THAT(RowsDrawn(), ElementsAre("17", "18", "19", "20"));
 }
 
 TEST_F(ScrollListTest, RowsThatAreHiddenOrDestroyedLeaveNoGapInAnyFrame) {

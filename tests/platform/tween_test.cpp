@@ -37,23 +37,6 @@ TEST_F(TweenTest, EachStepSetsOutFromWhatItFindsWithTheTimeLeftOver) {
   EXPECT_FALSE(handle);
 }
 
-TEST_F(TweenTest, ALoopKeepsTimeUntilItsOwnCallbackKillsIt) {
-  int laps = 0;
-  node.Animate()
-      .Wait(0.07f)
-      .Then(node,
-            [&] {
-              if (++laps == 101) node.KillTweens();
-            })
-      .Then(node, [&] { node.rotation = static_cast<float>(laps); })
-      .Loop();
-  Play(7);
-  EXPECT_EQ(laps, 100);
-  Play(1);
-  EXPECT_EQ(laps, 101);
-  EXPECT_EQ(node.rotation, 100);
-}
-
 TEST_F(TweenTest, DiesWithItsTargetAndSkipsCallbacksWhoseOwnerIsGone) {
   Node& doomed = root().AddChild("Doomed");
   doomed.Animate().FadeTo(0, 0.5f).Then(node, [this] { Note("target"); });

@@ -1,7 +1,6 @@
 #include "support/journey.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "core/app/scene_index.h"
@@ -133,7 +132,9 @@ void Journey::ScrollTo(std::string_view action, Caller caller) {
   if (CanTap(action)) return;
 
   const std::vector<Screen::List> lists = ListsOnScreen(runtime());
-  for (const Screen::List& found : lists | std::views::reverse) {
+  // Not `lists | std::views::reverse`, which clang-tidy 14 cannot parse in libstdc++ 12.
+  for (auto it = lists.rbegin(); it != lists.rend(); ++it) {
+    const Screen::List& found = *it;
     const Handle<ScrollList> list = dynamic_cast<ScrollList*>(found.area.get());
     // Looked up for each turn of the wheel, since its panel may still be moving.
     const auto wheel = [&](float steps) {

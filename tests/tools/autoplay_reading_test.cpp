@@ -49,7 +49,7 @@ TEST(AutoplayReading, ReadsTheFlockWithItsBonus) {
       {"1 / 10 + 0", std::pair{1, 10}},
       {"1K 116 / 30", std::pair{1'116, 30}},
       {"3/8", std::nullopt},
-      {"Visits : 1 / 15", std::nullopt},
+      {"Visits: 1 / 15", std::nullopt},
   };
   for (const auto& [text, flock] : cases) {
     const std::optional<Fraction> read = ReadFraction(text);

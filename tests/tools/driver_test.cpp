@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/scene/collider.h"
@@ -38,7 +39,7 @@ class Driving : public Journey {
  protected:
   // Starts a game whose one scene is a canvas with a stall, and whatever `build` adds to it.
   void Open(std::function<void(Node& canvas, Stall& stall)> build) {
-    options.scenes = {{"Market", [build](Node& root) {
+    options.scenes = {{"Market", [build = std::move(build)](Node& root) {
                          Node& canvas = root.AddCanvas("Canvas", 0);
                          build(canvas, canvas.Add<Stall>());
                        }}};

@@ -33,11 +33,12 @@ void AttentivePlayer::ExchangeFinalDoves() {
   Wait(0.3);
   for (int traded = 0; traded < kFieldTop; ++traded) {
     const Screen screen = Look();
-    // "Trade one final dove for golden feathers.\nOn your field : 3"
+    // "Trade one final dove for golden feathers.\nOn your field: 3"
     std::optional<std::int64_t> onField;
     for (const Screen::Label& label : screen.texts) {
-      const std::size_t at = label.text.find("On your field : ");
-      if (at != std::string::npos) onField = ReadCount(label.text.substr(at + 16));
+      constexpr std::string_view kOnField = "On your field: ";
+      const std::size_t at = label.text.find(kOnField);
+      if (at != std::string::npos) onField = ReadCount(label.text.substr(at + kOnField.size()));
     }
     if (!onField || *onField <= 0 || !TapButton(screen, "LastDoveToGold")) return;
     Wait(0.3);

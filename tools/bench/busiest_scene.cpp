@@ -13,6 +13,7 @@
 #include "minigames/dig/season2_treasure.h"
 #include "minigames/whack/whack_a_mole.h"
 #include "progression/backgrounds/collect_background_manager.h"
+#include "shell/contents_tabs.h"
 #include "shell/panels.h"
 
 namespace featherfield {
@@ -30,6 +31,14 @@ void BackToField(Runtime& game) { game.Instance<DataManager>()->LoadScene(kMainS
 template <PANEL_NAME kName>
 void Popup(Runtime& game) {
   PanelsOf(game).Panel_ActivePanvel(kName);
+}
+
+// Each game is reached from the Games panel of its field, the merge game from its page there.
+void GamesPanel(Runtime& game) { PanelsOf(game).ContentsActivePanel(); }
+void MergeGamePage(Runtime& game) {
+  constexpr int kMergeGamePage = 1;
+  GamesPanel(game);
+  game.Instance<ContentsTabs>()->ContentsSeason1_Active(kMergeGamePage);
 }
 
 // As the player reaches them: the tabs by their buttons, the rest as their owners show them.
@@ -69,13 +78,13 @@ const Opening kOpenings[] = {
     {"BackgroundBuy", Popup<PANEL_NAME::POP_UP__BACKGROUND_BUY>},
     {"Mutant", Popup<PANEL_NAME::POP_UP__MUTANT>},
     {"Dig", [](Runtime& game) { game.Instance<Season2Treasure>()->Basic_GameEnter(); },
-     [](Runtime& game) { game.Instance<Season2Treasure>()->Basic_GameExit(); }},
+     [](Runtime& game) { game.Instance<Season2Treasure>()->Basic_GameExit(); }, GamesPanel, true},
     {"Whack", [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameEnter(); },
-     [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameExit(false); }},
+     [](Runtime& game) { game.Instance<WhackAMole>()->Basic_GameExit(false); }, GamesPanel, true},
     {"MergeGame", [](Runtime& game) { game.Instance<DataManager>()->LoadScene(kMergeGameScene); },
-     BackToField},
+     BackToField, MergeGamePage},
     {"Challenge", [](Runtime& game) { game.Instance<DataManager>()->LoadScene(kChallengeScene); },
-     BackToField},
+     BackToField, GamesPanel},
 };
 
 }  // namespace
@@ -168,6 +177,10 @@ std::pair<double, int> BusiestScene::WarmUp() {
     slowest = std::max(slowest, took.count());
   }
   return {slowest, frames};
+}
+
+void BusiestScene::ShowSeason2() {
+  game().Shared<ScriptBridge>().Basic_GetEvent<FIELD_MANAGER___BASIC__ACTIVE_FIELD>(SEASON::_2);
 }
 
 void BusiestScene::Draw() {

@@ -16,6 +16,9 @@ struct Opening {
   const char* name;
   Open open;
   Open close = nullptr;  // Without one, the back arrow of the panels.
+  // What the player opens first, a while before, to reach it: the Games panel before a game.
+  Open lead = nullptr;
+  bool onSeason2 = false;  // Opened from the season-2 field.
 };
 
 // A player past every tutorial with every dove found, season 2 open, the beaver hired and a day of
@@ -44,6 +47,8 @@ class BusiestScene {
   // Plays and draws the first frames, until what is hidden has been got ready as well. Answers the
   // slowest of them, in milliseconds, and how many there were.
   std::pair<double, int> WarmUp();
+  // Shows the season-2 field in place of the first. WarmUp then lets it settle.
+  void ShowSeason2();
   // Back to the field as it was, from whatever that brought up.
   void Close(const Opening& opening);
 

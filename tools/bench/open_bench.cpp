@@ -30,14 +30,17 @@ double SlowestFrameMs(BusiestScene& scene, int frames, Open open = nullptr) {
   return slowest;
 }
 
-void FirstOpen(benchmark::State& state, Open open) {
+// What leads to it, if anything, is opened a second before and its frames count too.
+void FirstOpen(benchmark::State& state, const Opening& opening) {
   for (auto _ : state) {
     BusiestScene scene;
     if (!scene.fault().empty()) return state.SkipWithError(scene.fault().c_str());
+    if (opening.onSeason2) scene.ShowSeason2();
     const auto [slowest, frames] = scene.WarmUp();
     state.counters["field_ms"] = slowest;
     state.counters["ready_s"] = static_cast<double>(frames) / Driver::kFramesPerSecond;
-    state.counters["open_ms"] = SlowestFrameMs(scene, kFramesShown, open);
+    const double led = opening.lead ? SlowestFrameMs(scene, kFramesShown, opening.lead) : 0;
+    state.counters["open_ms"] = std::max(led, SlowestFrameMs(scene, kFramesShown, opening.open));
   }
 }
 
@@ -91,8 +94,7 @@ BENCHMARK(Intro)->Name("Open/IntroAndField")->Iterations(1)->Unit(benchmark::kMi
 
 [[maybe_unused]] const bool kRegistered = [] {
   for (const Opening& opening : Openings()) {
-    benchmark::RegisterBenchmark((std::string("Open/") + opening.name).c_str(), FirstOpen,
-                                 opening.open)
+    benchmark::RegisterBenchmark((std::string("Open/") + opening.name).c_str(), FirstOpen, opening)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
   }

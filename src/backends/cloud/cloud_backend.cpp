@@ -33,7 +33,7 @@ bool LiesInsideAnother(std::string_view path, const CloudChanges& changes) {
 }
 
 Future<CloudAnswer> Refuse(std::string_view path) {
-  const Future<CloudAnswer> answer;
+  Future<CloudAnswer> answer;
   answer.Fulfil({"illegal path or value at " + std::string(path), {}});
   return answer;
 }
@@ -63,7 +63,7 @@ std::string CloudBackend::PushKey() {
 }
 
 Future<CloudAnswer> CloudBackend::Queue(Request request) {
-  const Future<CloudAnswer> answer = request.answer;
+  Future<CloudAnswer> answer = request.answer;
   {
     const std::lock_guard lock(mutex_);
     queue_.push_back(std::move(request));
@@ -76,7 +76,7 @@ Future<CloudAnswer> CloudBackend::Queue(Request request) {
 
 bool CloudBackend::WaitForRequest(std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  return changed_.wait(lock, stop, [this] { return !queue_.empty(); });
+  return changed_.wait(lock, std::move(stop), [this] { return !queue_.empty(); });
 }
 
 std::optional<CloudBackend::Request> CloudBackend::TakeRequest() {

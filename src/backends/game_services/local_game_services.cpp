@@ -14,7 +14,7 @@ LocalGameServices::LocalGameServices(const Settings& settings, const std::string
 }
 
 Future<std::optional<SignedInPlayer>> LocalGameServices::Authenticate() {
-  const Future<std::optional<SignedInPlayer>> answer;
+  Future<std::optional<SignedInPlayer>> answer;
   answer.Fulfil(player_);
   return answer;
 }

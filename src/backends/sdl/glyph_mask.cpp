@@ -56,7 +56,9 @@ int BlockCoverage(const GlyphMask& large, int left, int top) {
 class InkNearby {
  public:
   explicit InkNearby(const GlyphMask& large)
-      : width_(large.width), next_((large.width + 1) * large.height), prev_(next_.size()) {
+      : width_(large.width),
+        next_(static_cast<std::size_t>(large.width + 1) * large.height),
+        prev_(next_.size()) {
     for (int y = 0; y < large.height; ++y) {
       int* const next = &next_[Row(y)];
       int* const prev = &prev_[Row(y)];

@@ -20,8 +20,42 @@ constexpr float kLeastPictureCap = 512 * 512;
 constexpr float kLongestSide = 4096;
 constexpr float kLargestGlyph = 256;
 
+// While preparing, a larger picture is rasterised a band of this many pixels at a time, so that it
+// can be spread over frames: a backdrop takes some 30 ms in all. A band's curves are flattened
+// from other coordinates than the whole picture's, so up to one pixel in two hundred, on curved
+// edges, comes out a few shades apart: the look is the same.
+constexpr int kBandPixels = 32 * 1024;
+
 // Outlines are told apart by their share of the font size, which a scale tween leaves alone.
 constexpr float kOutlineSteps = 128;
+
+SDL_Color ColorOf(const SDL_Surface& surface, std::uint32_t pixel) {
+  SDL_Color color{};
+  SDL_GetRGBA(pixel, surface.format, &color.r, &color.g, &color.b, &color.a);
+  return color;
+}
+
+// `count` pixels from `at`, `step` apart: how far the one at `middle` repeats to either side.
+FlatRun RunAbout(const SDL_Surface& surface, const std::uint32_t* at, int count, int step,
+                 int middle) {
+  const auto pixel = [&](int i) { return at[static_cast<std::ptrdiff_t>(i) * step]; };
+  FlatRun run{ColorOf(surface, pixel(middle)), middle, middle + 1};
+  while (run.from > 0 && pixel(run.from - 1) == pixel(middle)) --run.from;
+  while (run.to < count && pixel(run.to) == pixel(middle)) ++run.to;
+  return run;
+}
+
+void FindFlatRuns(const SDL_Surface& surface, Raster& raster) {
+  const auto* const pixels = static_cast<const std::uint32_t*>(surface.pixels);
+  const int stride = surface.pitch / 4;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* const row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+    raster.rows.push_back(RunAbout(surface, row, surface.w, 1, surface.w / 2));
+  }
+  for (int x = 0; x < surface.w; ++x) {
+    raster.columns.push_back(RunAbout(surface, pixels + x, surface.h, stride, surface.h / 2));
+  }
+}
 
 }  // namespace
 
@@ -49,24 +83,85 @@ Vec2 RasterStore::PictureSize(std::string_view picture) {
   return kept != kept_.end() ? kept->second.pictureSize : SourceOf(picture).svg.size();
 }
 
+std::uint64_t RasterStore::ShapeOf(const Source& source, PictureVariant variant) {
+  const auto steps = [](float fraction) -> std::uint64_t { return std::lround(fraction * 0xfff); };
+  return source.number << 27 | steps(variant.band.top) << 15 | steps(variant.band.bottom) << 3 |
+         variant.sliced << 2 | variant.mirrorY << 1 | variant.mirrorX;
+}
+
 const Raster& RasterStore::OfPicture(std::string_view picture, Vec2 size, PictureVariant variant) {
   if (const auto kept = kept_.find(picture); kept != kept_.end()) return kept->second.raster;
 
   const Source& source = SourceOf(picture);
-  const auto steps = [](float fraction) -> std::uint64_t { return std::lround(fraction * 0xfff); };
-  const std::uint64_t shape = source.number << 27 | steps(variant.band.top) << 15 |
-                              steps(variant.band.bottom) << 3 | variant.sliced << 2 |
-                              variant.mirrorY << 1 | variant.mirrorX;
+  const std::uint64_t shape = ShapeOf(source, variant);
+  // What was being prepared is finished now, or of no more use.
+  for (Unfinished& unfinished : unfinished_) {
+    if (unfinished.shape == shape && unfinished.surface &&
+        PixelSize{unfinished.surface->w, unfinished.surface->h} == Capped(size)) {
+      Prepare(picture, size, variant, [] { return true; });
+      break;
+    }
+  }
+  std::erase_if(unfinished_, [&](const Unfinished& other) { return other.shape == shape; });
   const auto rasterise = [&](PixelSize wanted) {
     // The cache may ask for more than `size`, so that is capped again.
     const Vec2 asked{static_cast<float>(wanted.width), static_cast<float>(wanted.height)};
     const auto surface =
         source.svg.Rasterise(Capped(asked), variant.mirrorX, variant.mirrorY, variant.band);
     // What a slice stretches is flat, and filtering a whole panel in software is slow.
-    return Upload(*surface,
-                  variant.sliced && isSoftware_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const bool nearest = variant.sliced && isSoftware_;
+    Raster raster = Upload(*surface, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (nearest) FindFlatRuns(*surface, raster);
+    return raster;
   };
   return pictures_.Get(shape, Capped(size), std::cref(rasterise));
+}
+
+bool RasterStore::Prepare(std::string_view picture, Vec2 size, PictureVariant variant,
+                          const std::function<bool()>& hasTime) {
+  const PixelSize wanted = Capped(size);
+  const bool isPlain = variant.band == Band() && !variant.sliced && !variant.mirrorX &&
+                       !variant.mirrorY && !kept_.contains(picture);
+  const Source& source = SourceOf(picture);
+  const std::uint64_t shape = ShapeOf(source, variant);
+  // Only a first raster is made at exactly the size asked; the cache decides on the others.
+  if (!isPlain || wanted.width * wanted.height <= kBandPixels || pictures_.Knows(shape)) {
+    OfPicture(picture, size, variant);
+    return true;
+  }
+
+  auto unfinished = std::ranges::find_if(unfinished_, [&](const Unfinished& other) {
+    return other.shape == shape && other.surface->w == wanted.width &&
+           other.surface->h == wanted.height;
+  });
+  if (unfinished == unfinished_.end()) {
+    unfinished = unfinished_.insert(unfinished_.end(),
+                                    {shape, NewSurface(wanted, SDL_PIXELFORMAT_ARGB8888), 0, true});
+  }
+  SDL_Surface& whole = *unfinished->surface;
+  const int bandRows = std::max(kBandPixels / whole.w, 1);
+  do {
+    const int top = unfinished->rows;
+    const int rows = std::min(bandRows, whole.h - top);
+    const auto fraction = [&](int row) { return static_cast<float>(row) / whole.h; };
+    const auto band =
+        source.svg.Rasterise({whole.w, rows}, false, false, {fraction(top), fraction(top + rows)});
+    unfinished->opaque = unfinished->opaque && band->format->Amask == 0;
+    SDL_Rect at{0, top, whole.w, rows};
+    SDL_SetSurfaceBlendMode(band.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(band.get(), nullptr, &whole, &at);
+    unfinished->rows += rows;
+  } while (unfinished->rows < whole.h && hasTime());
+  if (unfinished->rows < whole.h) return false;
+
+  SdlPtr<SDL_Surface> surface = std::move(unfinished->surface);
+  if (unfinished->opaque) {
+    surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0),
+                  "Cannot make a picture");
+  }
+  unfinished_.erase(unfinished);
+  pictures_.Put(shape, wanted, Upload(*surface));
+  return true;
 }
 
 const Raster& RasterStore::OfGlyph(const Glyph& glyph, int shift) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "backends/sdl/sdl_fonts.h"
 #include "backends/sdl/svg_picture.h"
@@ -31,6 +33,10 @@ class RasterStore {
 
   Vec2 PictureSize(std::string_view picture);
   const Raster& OfPicture(std::string_view picture, Vec2 size, PictureVariant variant = {});
+  // Gets ready what OfPicture would answer: the first raster of a large picture a band at a time,
+  // for as long as `hasTime` answers true but at least one band. Answers whether all is ready.
+  bool Prepare(std::string_view picture, Vec2 size, PictureVariant variant,
+               const std::function<bool()>& hasTime);
   // `shift` is in oversampled pixels, as is the raster's `size`. A blank glyph has no texture.
   const Raster& OfGlyph(const Glyph& glyph, int shift);
 
@@ -48,6 +54,15 @@ class RasterStore {
     Vec2 pictureSize;
   };
 
+  // A raster that is being prepared, and how many of its rows are done.
+  struct Unfinished {
+    std::uint64_t shape;
+    SdlPtr<SDL_Surface> surface;
+    int rows;
+    bool opaque;
+  };
+
+  static std::uint64_t ShapeOf(const Source& source, PictureVariant variant);
   const Source& SourceOf(std::string_view picture);
   PixelSize Capped(Vec2 size) const;
   Raster Upload(SDL_Surface& surface, SDL_ScaleMode scaleMode = SDL_ScaleModeLinear);
@@ -61,6 +76,7 @@ class RasterStore {
   StringMap<Kept> kept_;
   TextureCache pictures_;
   TextureCache glyphs_;
+  std::vector<Unfinished> unfinished_;
 };
 
 }  // namespace featherfield

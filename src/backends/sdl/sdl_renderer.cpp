@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -81,12 +83,18 @@ void SetTint(const SdlDraw& draw) {
 // Answers a copy of the raster with that tint, to be told where.
 SdlDraw Tint(const Raster& raster, Color tint) {
   const SDL_Color bytes = ToBytes(tint);
-  const SdlDraw draw{
-      .texture = raster.texture.get(),
-      .color = bytes,
-      .blend = raster.opaque && bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+  SdlDraw draw{.texture = raster.texture.get(),
+               .color = bytes,
+               .blend = raster.opaque && bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
   SetTint(draw);
   return draw;
+}
+
+// A pixel as a copy with that tint would blend it: SDL multiplies and divides by 255.
+SDL_Color Modulated(SDL_Color pixel, SDL_Color tint) {
+  const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+  return {times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b),
+          times(pixel.a, tint.a)};
 }
 
 void SetDrawColor(SDL_Renderer* renderer, SDL_Color bytes) {
@@ -151,6 +159,7 @@ Vec2 SdlRenderer::WindowSize() const {
 Vec2 SdlRenderer::PictureSize(std::string_view picture) { return rasters_->PictureSize(picture); }
 
 void SdlRenderer::BeginFrame(Color background, float canvasScale) {
+  frameStart_ = std::chrono::steady_clock::now();
   canvasScale_ = canvasScale;
   rasters_->BeginFrame(WindowSize());
   SetClip(WindowRect());
@@ -172,11 +181,32 @@ void SdlRenderer::SetClip(const Rect& clip) {
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
   const Rect visible = SnapEdges(rect).Intersection(clip_);
   if (visible.Empty() || color.a <= 0 || isPreparing_) return;
-  const SDL_Rect pixels = ToPixels(visible);
-  const SDL_Color bytes = ToBytes(color);
-  SetDrawColor(target_.renderer.get(), bytes);
-  SDL_RenderFillRect(target_.renderer.get(), &pixels);
-  if (isRecording_) Record({.kind = SdlDraw::Kind::kFill, .color = bytes, .from = pixels});
+  Fill(ToPixels(visible), ToBytes(color));
+}
+
+void SdlRenderer::Fill(const SDL_Rect& pixels, SDL_Color color) {
+  if (color.a == 0) return;
+  SetDrawColor(target_.renderer.get(), color);
+  // The software renderer fills the 64-byte blocks of a row past the cache, and then the rest of
+  // the row through it, which stalls on every row: a thin panel rim took 0.25 ms. So where there
+  // is no blending, the rectangle's first columns up to a 16-byte boundary, its blocks, and what
+  // is left over are filled one after the other, each whole: three to four times faster.
+  std::array<SDL_Rect, 3> parts{pixels, {}, {}};
+  if (color.a == 255) {
+    constexpr int kBlock = 16;  // Pixels of 4 bytes.
+    const int lead = std::min((4 - pixels.x % 4) % 4, pixels.w);
+    const int blocks = (pixels.w - lead) / kBlock * kBlock;
+    if (blocks > 0) {
+      parts = {SDL_Rect{pixels.x, pixels.y, lead, pixels.h},
+               {pixels.x + lead, pixels.y, blocks, pixels.h},
+               {pixels.x + lead + blocks, pixels.y, pixels.w - lead - blocks, pixels.h}};
+    }
+  }
+  for (const SDL_Rect& part : parts) {
+    if (part.w <= 0 || part.h <= 0) continue;
+    SDL_RenderFillRect(target_.renderer.get(), &part);
+    if (isRecording_) Record({.kind = SdlDraw::Kind::kFill, .color = color, .from = part});
+  }
 }
 
 void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color tint,
@@ -194,8 +224,13 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
     variant.band = {std::exchange(part.min.y, 0.0f), std::exchange(part.max.y, 1.0f)};
   }
   const Vec2 wholeSize = Snap(Over(quad.size, part.Size()));
+  if (isPreparing_) {
+    isUnfinished_ =
+        !rasters_->Prepare(picture, wholeSize, variant, [this] { return !IsOutOfTime(); }) ||
+        isUnfinished_;
+    return;
+  }
   const Raster& raster = rasters_->OfPicture(picture, wholeSize, variant);
-  if (isPreparing_) return;
 
   const Rect whole{{}, SizeOf(raster)};
   const Vec2 start{quad.mirrorX ? 1 - part.max.x : part.min.x,
@@ -251,7 +286,9 @@ void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float b
       const Rect source = Slice(whole, sourceRim, column, row);
       const Rect destination = Slice(box, rim, column, row);
       const Rect visible = destination.Intersection(clip_);
-      if (source.Empty() || visible.Empty()) continue;
+      if (source.Empty() || visible.Empty() ||
+          FillFlatCell(raster, draw.color, source, destination, visible))
+        continue;
       // Clipped here: SDL drops a stretched strip whose visible part is under one source pixel.
       const SDL_Rect from =
           ToPixels(GrowToPixels(Map(visible, destination, source)).Intersection(source));
@@ -265,6 +302,53 @@ void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float b
       }
     }
   }
+}
+
+// The software renderer fills several times faster than it scales a copy. A cell whose lines
+// along the stretch each keep one colour is filled line by line, with the colour that SDL's tinted
+// copy would have blended, so the pixels are the same. Answers whether it was.
+bool SdlRenderer::FillFlatCell(const Raster& raster, SDL_Color tint, const Rect& source,
+                               const Rect& destination, const Rect& visible) {
+  const bool wider = source.Size().x != destination.Size().x;
+  const bool taller = source.Size().y != destination.Size().y;
+  if (raster.rows.empty() || (!wider && !taller)) return false;
+  const SDL_Rect from = ToPixels(source);
+  const SDL_Rect to = ToPixels(visible);
+  const auto spans = [](const FlatRun& run, int start, int length) {
+    return run.from <= start && start + length <= run.to;
+  };
+
+  // The lines across the stretch must match pixel for pixel, and one way is enough.
+  const std::span<const FlatRun> lines = wider ? std::span(raster.rows).subspan(from.y, from.h)
+                                               : std::span(raster.columns).subspan(from.x, from.w);
+  if (!std::ranges::all_of(lines, [&](const FlatRun& line) {
+        return wider ? spans(line, from.x, from.w) : spans(line, from.y, from.h);
+      })) {
+    return false;
+  }
+  const auto sameColor = [](const FlatRun& a, const FlatRun& b) {
+    return std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
+  };
+  if (wider && taller) {
+    if (!std::ranges::all_of(lines, [&](const FlatRun& line) { return sameColor(line, lines[0]); }))
+      return false;
+    Fill(to, Modulated(lines[0].color, tint));
+    return true;
+  }
+
+  // One rectangle for each band of lines of one colour.
+  const int first = wider ? to.y - static_cast<int>(destination.min.y)
+                          : to.x - static_cast<int>(destination.min.x);
+  const int count = wider ? to.h : to.w;
+  for (int start = 0; start < count;) {
+    int end = start + 1;
+    while (end < count && sameColor(lines[first + end], lines[first + start])) ++end;
+    const SDL_Rect band = wider ? SDL_Rect{to.x, to.y + start, to.w, end - start}
+                                : SDL_Rect{to.x + start, to.y, end - start, to.h};
+    Fill(band, Modulated(lines[first + start].color, tint));
+    start = end;
+  }
+  return true;
 }
 
 void SdlRenderer::DrawSector(std::string_view picture, const Rect& rect, float turns, Color tint) {
@@ -357,16 +441,23 @@ namespace featherfield {
 void SdlRenderer::BeginPreparing(double seconds) {
   isPreparing_ = true;
   wasOutOfTime_ = false;
-  deadline_ = std::chrono::steady_clock::now() +
-              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                  std::chrono::duration<double>(seconds));
+  isUnfinished_ = false;
+  // A frame that has drawn for long already, such as one with a panel over the field, leaves
+  // less: only enough to go on at all.
+  using Seconds = std::chrono::duration<double>;
+  constexpr Seconds kBusyFrame{0.010};
+  constexpr Seconds kLeast{0.001};
+  const auto now = std::chrono::steady_clock::now();
+  const Seconds most{seconds};
+  deadline_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::clamp(
+                        Seconds(frameStart_ + kBusyFrame - now), std::min(kLeast, most), most));
   clipBeforePreparing_ = clip_;
 }
 
 bool SdlRenderer::EndPreparing() {
   isPreparing_ = false;
   clip_ = clipBeforePreparing_;
-  return !wasOutOfTime_;
+  return !wasOutOfTime_ && !isUnfinished_;
 }
 
 bool SdlRenderer::IsOutOfTime() {

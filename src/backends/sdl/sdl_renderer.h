@@ -8,6 +8,9 @@
 
 #include "platform/services/renderer.h"
 
+struct SDL_Color;
+struct SDL_Rect;
+
 namespace featherfield {
 
 class RasterStore;
@@ -37,7 +40,7 @@ class SdlRenderer final : public Renderer {
 
   void FillRect(const Rect& rect, Color color) override;
   void DrawPicture(std::string_view picture, const Quad& quad, Color tint,
-                   const Rect& part) override;
+                   const Rect& wanted) override;
   void DrawSliced(std::string_view picture, const Rect& rect, float border, float scale,
                   Color tint) override;
   void DrawSector(std::string_view picture, const Rect& rect, float turns, Color tint) override;
@@ -66,6 +69,9 @@ class SdlRenderer final : public Renderer {
   Rect WindowRect() const { return {{}, WindowSize()}; }
   // `source` is in the raster's pixels.
   void Copy(const Raster& raster, Color tint, Rect source, Rect destination);
+  void Fill(const SDL_Rect& pixels, SDL_Color color);
+  bool FillFlatCell(const Raster& raster, SDL_Color tint, const Rect& source,
+                    const Rect& destination, const Rect& visible);
   void Record(SdlDraw draw);
   // While preparing, whether the time is up, so that nothing more is rasterised.
   bool IsOutOfTime();
@@ -77,6 +83,8 @@ class SdlRenderer final : public Renderer {
   float canvasScale_ = 1;
   bool isPreparing_ = false;
   bool wasOutOfTime_ = false;
+  bool isUnfinished_ = false;  // A picture was left partly rasterised.
+  std::chrono::steady_clock::time_point frameStart_;
   std::chrono::steady_clock::time_point deadline_;
   Rect clipBeforePreparing_;
   bool isRecording_ = false;

@@ -49,13 +49,20 @@ const Raster& TextureCache::Get(std::uint64_t shape, PixelSize size,
     }
     if (!raster) settledPixels_ += pixels;
   }
-  if (!raster) {
-    raster = &known.rasters.emplace_back(rasterise(size));
-    raster->size = size;
-    bytes_ += Bytes(*raster);
-  }
+  if (!raster) raster = &Add(known, size, rasterise(size));
   raster->lastUsed = frame_;
   return *raster;
+}
+
+void TextureCache::Put(std::uint64_t shape, PixelSize size, Raster raster) {
+  Add(shapes_[shape], size, std::move(raster)).lastUsed = frame_;
+}
+
+Raster& TextureCache::Add(Shape& shape, PixelSize size, Raster raster) {
+  Raster& added = shape.rasters.emplace_back(std::move(raster));
+  added.size = size;
+  bytes_ += Bytes(added);
+  return added;
 }
 
 bool TextureCache::HasSettled(Shape& shape, PixelSize size) const {

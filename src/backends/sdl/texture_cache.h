@@ -9,12 +9,24 @@
 
 namespace featherfield {
 
+// Along a line of a raster: the colour where it crosses the middle row or column, and the pixels
+// [from, to) about that point that have exactly that colour.
+struct FlatRun {
+  SDL_Color color{};
+  int from = 0;
+  int to = 0;
+};
+
 // A picture or a glyph, rasterised at one size.
 struct Raster {
   SdlPtr<SDL_Texture> texture;
   SDL_Rect pixels{};  // The whole texture.
   SDL_Point pen{};    // Of a glyph, in the texture.
   bool opaque = false;
+  // Of a sliced picture for the software renderer: a run for each row, about the middle column,
+  // and for each column, about the middle row.
+  std::vector<FlatRun> rows;
+  std::vector<FlatRun> columns;
   PixelSize size;  // The size it was made for.
   std::int64_t lastUsed = 0;
 };
@@ -43,6 +55,11 @@ class TextureCache {
   const Raster& Get(std::uint64_t shape, PixelSize size,
                     const std::function<Raster(PixelSize)>& rasterise);
 
+  // Whether the shape has a raster of any size.
+  bool Knows(std::uint64_t shape) const { return shapes_.contains(shape); }
+  // Keeps a raster made elsewhere, as Get would have made it.
+  void Put(std::uint64_t shape, PixelSize size, Raster raster);
+
   std::size_t bytes() const { return bytes_; }
 
  private:
@@ -57,6 +74,7 @@ class TextureCache {
   };
 
   bool HasSettled(Shape& shape, PixelSize size) const;
+  Raster& Add(Shape& shape, PixelSize size, Raster raster);
   void Shrink(std::size_t targetBytes);
 
   Sizing sizing_;

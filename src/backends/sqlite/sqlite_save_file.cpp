@@ -25,8 +25,8 @@ SqliteSaveFile::SqliteSaveFile(const std::filesystem::path& folder,
     connection->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     connection->ObserveLog([this](int pages) { logPages_ = pages; });
   }
-  upkeepThread_ =
-      std::jthread([this, copyInterval](std::stop_token stop) { RunUpkeep(stop, copyInterval); });
+  upkeepThread_ = std::jthread(
+      [this, copyInterval](const std::stop_token& stop) { RunUpkeep(stop, copyInterval); });
 } catch (const std::runtime_error& error) {
   throw Unreadable(folder, error);
 }
@@ -60,7 +60,8 @@ std::optional<std::string> SqliteSaveFile::Commit(const SaveChanges& changes) {
   return failure;
 }
 
-void SqliteSaveFile::RunUpkeep(std::stop_token stop, std::chrono::milliseconds copyInterval) {
+void SqliteSaveFile::RunUpkeep(const std::stop_token& stop,
+                               std::chrono::milliseconds copyInterval) {
   const auto now = std::chrono::steady_clock::now;
   RefreshCopy();
   auto nextCopy = now() + copyInterval;

@@ -32,7 +32,7 @@ class SqliteSaveFile final : public SaveFile {
   SaveRecovery Recovery() const override { return recovery_; }
 
  private:
-  void RunUpkeep(std::stop_token stop, std::chrono::milliseconds copyInterval);
+  void RunUpkeep(const std::stop_token& stop, std::chrono::milliseconds copyInterval);
   void EmptyLog();
   void RefreshCopy();
 

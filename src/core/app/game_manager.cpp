@@ -1,5 +1,9 @@
 #include "core/app/game_manager.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "core/app/data_manager.h"
 #include "core/numbers/saturating.h"
 #include "platform/services/device.h"
@@ -19,14 +23,9 @@ constexpr PromptRule kPromotion{kPromotionsShown, kPromotionRewardTaken, 5, 6};
 constexpr PromptRule kReview{kReviewPromptsShown, kReviewed, 3, 10};
 constexpr PromptRule kSocialPage{kSocialPromptsShown, kSocialPageVisited, 3, 23};
 
-void ShowWhenDue(SaveStore& store, const PromptRule& rule, const Handle<Node>& prompt) {
-  const int shown = store.Get(rule.timesShown);
-  if (!prompt || shown >= rule.mostShowings || store.Get(rule.answered) ||
-      store.Get(kPlayMinutes) % rule.everyMinutes != 0) {
-    return;
-  }
-  prompt->SetActive(true);
-  store.Set(rule.timesShown, shown + 1);
+bool IsDue(const SaveStore& store, const PromptRule& rule) {
+  return store.Get(rule.timesShown) < rule.mostShowings && !store.Get(rule.answered) &&
+         store.Get(kPlayMinutes) % rule.everyMinutes == 0;
 }
 
 }  // namespace
@@ -52,10 +51,31 @@ Routine GameManager::CountPlayMinutes() {
   while (true) {
     co_await Seconds(60);
     store().SetAndSave(kPlayMinutes, SaturatingAdd(store().Get(kPlayMinutes), 1));
-    ShowWhenDue(store(), kPromotion, glimmorPanel);
-    ShowWhenDue(store(), kReview, reviewPanel);
-    ShowWhenDue(store(), kSocialPage, goodPanel);
+    for (const auto& [rule, prompt] : {std::pair{&kPromotion, glimmorPanel},
+                                       {&kReview, reviewPanel},
+                                       {&kSocialPage, goodPanel}}) {
+      const bool isWaiting = std::ranges::any_of(
+          due_, [shown = prompt.get()](const Due& due) { return due.prompt.get() == shown; });
+      if (prompt && !prompt->activeSelf() && !isWaiting && IsDue(store(), *rule)) {
+        due_.push_back({prompt, rule->timesShown});
+      }
+    }
   }
+}
+
+// Two may fall due in the same minute, and the first-run gift may be open: each waits its turn, and
+// counts as shown only once it has been.
+void GameManager::Update() {
+  if (due_.empty() || (popups && popups->IsPopupInFront())) return;
+  const bool isPromptShown = std::ranges::any_of(
+      std::array{&reviewPanel, &glimmorPanel, &goodPanel},
+      [](const Handle<Node>* prompt) { return *prompt && (*prompt)->activeSelf(); });
+  if (isPromptShown) return;
+  const Due next = due_.front();
+  due_.erase(due_.begin());
+  if (!next.prompt) return;
+  next.prompt->SetActive(true);
+  store().Set(next.timesShown, store().Get(next.timesShown) + 1);
 }
 
 void GameManager::BuyCount() {

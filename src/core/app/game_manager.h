@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/game_component.h"
+#include "core/upward_calls.h"
 #include "platform/widgets/text.h"
 
 namespace featherfield {
@@ -18,6 +20,7 @@ class GameManager : public GameComponent {
   Handle<Node> glimmorPanel;  // The cross-promotion prompt.
   Handle<Node> goodPanel;     // The social-page prompt.
   Handle<Text> creditText;
+  Handle<PopupWatch> popups;
 
   void OnLeaderboardBtnClick();
   // Restarts the game in that language.
@@ -26,8 +29,17 @@ class GameManager : public GameComponent {
   void BuyCount();
 
  private:
+  struct Due {
+    Handle<Node> prompt;
+    SaveKey<int> timesShown;
+  };
+
   void Start() override;
+  // Shows the prompts that fell due one at a time, each once nothing else is in front.
+  void Update() override;
   Routine CountPlayMinutes();
+
+  std::vector<Due> due_;  // In the order they fell due.
 };
 
 }  // namespace featherfield

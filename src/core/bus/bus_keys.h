@@ -11,23 +11,19 @@
 #include "core/season.h"
 #include "platform/base/geometry.h"
 
-// Every key of the event bus, by owner.
+// Every key of the event bus, by owner. A key's number is its place on the bus; the numbers need
+// not follow one another.
 
 namespace featherfield {
 
 class DogamButton;
 class Node;
 enum class Background_CONDITION_TYPE;
-enum class SEASON2_ITEMS;
 struct BackgroundData;
 struct BackgroundSynergyData;
 struct Basic_Data;
-struct DoveData;
-struct Season2Item_Data;
 
 // The data tables (ResourcesManager).
-using RESOURCES___DOVE__GET_DATA_COUNT = ScriptBridge_EVENT<0, int()>;
-using RESOURCES___DOVE__GET_SEASON2_DATA = ScriptBridge_EVENT<1, const DoveData*(int season2Index)>;
 using RESOURCES___DOVE__GET_SEASON2_DATA_COUNT = ScriptBridge_EVENT<2, int()>;
 using RESOURCES___DOVE__GPGS_MUTANT = ScriptBridge_EVENT<3, void()>;
 using RESOURCES___BACKROUND__GET_DATA_COUNT = ScriptBridge_EVENT<4, int()>;
@@ -44,8 +40,6 @@ using RESOURCES___BACKROUND_SYNERGY__GET_DATA_FROM_BACKGROUND =
 using RESOURCES___BACKROUND__SEASON2_OPEN = ScriptBridge_EVENT<10, void()>;
 using RESOURCES___TRANSLATE__COUNT =
     ScriptBridge_EVENT<11, std::string(std::int64_t count, bool lineBreak)>;
-using RESOURCES___SEASON2_ITEM__GET_DATA =
-    ScriptBridge_EVENT<12, const Season2Item_Data*(SEASON2_ITEMS)>;
 
 // Making doves (DoveManager). Points are in the world.
 using DOVE_MANAGER___BASIC__DOVE_LOAD = ScriptBridge_EVENT<13, void()>;
@@ -81,8 +75,6 @@ using PANELS___ATTENDANCE_CHECK__VALUE_IS_ON = ScriptBridge_EVENT<35, bool()>;
 using PANELS___ATTENDANCE_CHECK__ON = ScriptBridge_EVENT<36, void()>;
 using PANELS___BACKGROUND_BUY__POP_UP_ON = ScriptBridge_EVENT<37, void(const BackgroundData&)>;
 using PANELS___LOADING__GET_UI_ACTIVE = ScriptBridge_EVENT<38, bool()>;
-using PANELS___COIN__VALUE_COIN_CANVAS = ScriptBridge_EVENT<39, Node*()>;
-using PANELS___COIN__VALUE_COIN_TEXT_CANVAS = ScriptBridge_EVENT<40, Node*()>;
 
 // Merging (DoveMove).
 using DOVE_MOVE___BASIC__DOVE_FUSION = ScriptBridge_EVENT<41, void(Node& first, Node& second)>;
@@ -119,11 +111,6 @@ using WHACK_A_MOLE___BASIC__VALUE_COOL_TIME_DIS_COUNT =
 using WHACK_A_MOLE___GAME__VALUE_PLUS_DIA = ScriptBridge_EVENT<57, int(int diamonds)>;
 using WHACK_A_MOLE___GAME__VALUE_PLUS_RESPAWN =
     ScriptBridge_EVENT<58, int(int doveKind, int weight)>;
-
-// The background collection (DogamBackground_Manager).
-using DOGAM_BACKGROUND_MANAGER___BASIC__VALUE_SELECT_NAME =
-    ScriptBridge_EVENT<59, std::string(std::optional<std::string> newName)>;
-using DOGAM_BACKGROUND_MANAGER___BASIC__APPLY_SEASON1 = ScriptBridge_EVENT<60, void()>;
 
 // The shop's background list.
 using ITEM___BACKGROUND__COVER_CHECK = ScriptBridge_EVENT<61, void()>;

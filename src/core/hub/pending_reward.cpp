@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <utility>
 #include <variant>
 
 #include "core/hub/prefs.h"
 #include "core/numbers/saturating.h"
+#include "platform/base/log.h"
 
 namespace featherfield {
 namespace {
@@ -50,6 +52,17 @@ PendingReward::PendingReward(PendingReward&& other) noexcept
     : runtime_(std::exchange(other.runtime_, nullptr)),
       currency_(other.currency_),
       amount_(other.amount_) {}
+
+// Without throwing, as a destructor must: a failure is logged, and whatever the store still owes is
+// paid at the next start.
+PendingReward::~PendingReward() {
+  try {
+    Credit();
+  } catch (const std::exception& error) {
+    Log("A flying reward could not be credited:");
+    Log(error.what());
+  }
+}
 
 void PendingReward::Credit() {
   Runtime* runtime = std::exchange(runtime_, nullptr);

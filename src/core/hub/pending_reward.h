@@ -20,7 +20,7 @@ class PendingReward {
   PendingReward(Runtime& runtime, Currency currency, std::int64_t amount);
   PendingReward(PendingReward&& other) noexcept;
   PendingReward& operator=(PendingReward&&) = delete;
-  ~PendingReward() { Credit(); }
+  ~PendingReward();
 
   Currency currency() const { return currency_; }
   std::int64_t amount() const { return amount_; }

@@ -138,7 +138,7 @@ void Prefs::RevealSecondText() {
 }
 
 std::string Prefs::IncomeLine(const std::string& amount) const {
-  return Localize("초당 획득 깃털") + " : " + amount;
+  return Localize("초당 획득 깃털") + Localize(kColonTerm) + amount;
 }
 
 std::string Prefs::StringUnit(std::int64_t count, bool lineBreak) const {

@@ -38,7 +38,6 @@ BackgroundSynergyData BackgroundSynergyData::Read(int number, const TableRow& ro
   const std::int64_t value = row.Integer("synergy_value");
   const std::string stem = "배경시너지설명_" + std::string(kSynergyNames[static_cast<int>(type)]);
   return {.Basic_name = localization.Translate("배경시너지" + std::to_string(number)),
-          .Basic_price = row.Integer("price"),
           .Basic_synergyType = type,
           .Basic_synergyValue = value,
           .Basic_synergyEx = localization.Translate(stem + "0") + std::to_string(value) +

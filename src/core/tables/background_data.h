@@ -57,7 +57,6 @@ struct BackgroundSynergyData {
   static BackgroundSynergyData Read(int number, const TableRow& row, Localization& localization);
 
   std::string Basic_name;
-  std::int64_t Basic_price = 0;
   Background_SYNERGY_TYPE Basic_synergyType{};
   std::int64_t Basic_synergyValue = 0;
   std::string Basic_synergyEx;

@@ -56,8 +56,6 @@ DoveData DoveData::Basic_DataSetting(int number, const TableRow& row, Localizati
           .Basic_ex = text("둘기설명"),
           .Basic_mutantName = text("변종둘기"),
           .Basic_mutantEx = text("변종설명"),
-          .Basic_reward = row.Integer("dove_reward"),
-          .Basic_mutantReward = row.Integer("mutant_dove_reward"),
           .Basic_feather = row.Integer("reward_feather"),
           .Basic_diaPrice = DiamondPrice(number),
           .Basic_mutantAbillity = ReadAbility(row, text("변종능력"))};

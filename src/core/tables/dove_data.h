@@ -76,8 +76,6 @@ struct DoveData {
   std::string Basic_ex;
   std::string Basic_mutantName;
   std::string Basic_mutantEx;
-  std::int64_t Basic_reward = 0;
-  std::int64_t Basic_mutantReward = 0;
   std::int64_t Basic_feather = 0;  // Earned by one peck, and the base of its price.
   int Basic_diaPrice = 0;
   std::optional<MutantAbillity> Basic_mutantAbillity;

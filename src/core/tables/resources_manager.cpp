@@ -45,10 +45,6 @@ void ResourcesManager::ReadDoves() {
         DoveData::Basic_DataSetting(LastDoveNumber() + 1, row, runtime().localization()));
   }
 
-  bus().Basic_SetEvent<RESOURCES___DOVE__GET_DATA_COUNT>(*this, [] { return MAX_DOVE_COUNT; });
-  bus().Basic_SetEvent<RESOURCES___DOVE__GET_SEASON2_DATA>(*this, [this](int index) {
-    return index < 0 ? nullptr : EntryOrNull(Dove_datas, MAX_DOVE_COUNT + index);
-  });
   bus().Basic_SetEvent<RESOURCES___DOVE__GET_SEASON2_DATA_COUNT>(
       *this, [this] { return LastDoveNumber() - MAX_DOVE_COUNT; });
   bus().Basic_SetEvent<RESOURCES___DOVE__GPGS_MUTANT>(*this, [this] { ApplyMutantAbilities(); });
@@ -116,9 +112,6 @@ void ResourcesManager::ReadUpgrades() {
   for (int item = 0; item < std::ssize(kSeason2ItemNames); ++item) {
     Season2Item_datas.push_back(Season2Item_Data::Read(resources, SEASON2_ITEMS{item}));
   }
-  bus().Basic_SetEvent<RESOURCES___SEASON2_ITEM__GET_DATA>(*this, [this](SEASON2_ITEMS item) {
-    return EntryOrNull(Season2Item_datas, static_cast<int>(item));
-  });
 
   for (const TableRow& row : ReadTable(resources, "capacity_levels")) {
     capacityLevels_.push_back(

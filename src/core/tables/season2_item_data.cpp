@@ -10,8 +10,6 @@
 namespace featherfield {
 namespace {
 
-constexpr auto kMoneyNames = std::to_array<std::string_view>({"SILVER_FEATHER", "DIA"});
-
 std::string TableName(SEASON2_ITEMS item) {
   std::string name = "season2_item_";
   for (const char c : kSeason2ItemNames[static_cast<int>(item)]) {
@@ -37,7 +35,6 @@ Season2Item_Data Season2Item_Data::Read(const Resources& resources, SEASON2_ITEM
     Season2Item_CsvData& level = data.Basic_datas.emplace_back();
     if (needsValues || row.Find("values")) level.Basic_values = row.Integers("values");
     if (needsFloat || row.Find("value_float")) level.Basic_float = row.Float("value_float");
-    level.Basic_moneyType = row.Member<SEASON2_ITEM_MONEY>("money_type", kMoneyNames);
     level.Basic_moneyValue = row.Integer("money_consumption");
   }
   return data;

@@ -28,13 +28,10 @@ inline constexpr auto kSeason2ItemNames =
 
 SaveKey<int> LevelKey(SEASON2_ITEMS item);
 
-enum class SEASON2_ITEM_MONEY { SILVER_FEATHER, DIA };
-
 // One level of an item: its effect, and what reaching it costs.
 struct Season2Item_CsvData {
   std::vector<std::int64_t> Basic_values;
   float Basic_float = 0;
-  SEASON2_ITEM_MONEY Basic_moneyType{};
   std::int64_t Basic_moneyValue = 0;
 
   std::int64_t Basic_GetValue(int index) const { return Basic_values.at(index); }

@@ -50,7 +50,7 @@ void Paradise::CreateDoves() {
     lines += number + ". " + Localize("둘기" + number) + " X" + std::to_string(count) + "\n";
   }
   doveCountTxt->SetText(std::to_string(Dove_list.size()));
-  infoText->SetText("\n<size=30><color=#D2C607>" + Localize("클릭당 깃털") + " :" +
+  infoText->SetText("\n<size=30><color=#D2C607>" + Localize("클릭당 깃털") + Localize(kColonTerm) +
                     std::to_string(damage) + "</color></size>\n\n" + lines);
 }
 

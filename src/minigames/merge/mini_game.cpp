@@ -37,7 +37,7 @@ Routine MiniGame::CoolDown() {
 void MiniGame::TextCreate() {
   popupBtn2->SetActive(store().Get(kMergeGameCoolingDown));
   ContentPanel_timer->SetText(MinutesAndSeconds(SecondsLeft()));
-  ContentPanel_highScore->SetText(Localize("최고 점수") + " : " +
+  ContentPanel_highScore->SetText(Localize("최고 점수") + Localize(kColonTerm) +
                                   std::to_string(store().Get(kMergeGameBest)));
 }
 

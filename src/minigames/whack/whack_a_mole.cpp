@@ -25,7 +25,7 @@ void WhackAMole::Awake() {
 }
 
 void WhackAMole::Basic_HighScore() {
-  Basic_highScoreText->SetText(Localize("최고 점수") + " : " +
+  Basic_highScoreText->SetText(Localize("최고 점수") + Localize(kColonTerm) +
                                std::to_string(store().Get(kWhackBest)));
 }
 

@@ -30,6 +30,7 @@ void AlertPopUp::Show(std::string text, bool isQuestion) {
   node().SetActive(true);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the action may replace itself.
 void AlertPopUp::Answer(std::function<void()> action) {
   OnAnyButtonClick();
   if (action) action();

@@ -23,10 +23,11 @@ void FireBasePanel::OnDisable() {
 }
 
 void FireBasePanel::Update() {
-  fireBaseStateText->SetText(Localize("로그인 상태") + " : " +
+  fireBaseStateText->SetText(Localize("로그인 상태") + Localize(kColonTerm) +
                              Localize(Instance<GPGS_Mng>()->isLogIn ? "성공" : "실패"));
   if (data().lastSaveTime.empty()) return;
-  lastSaveTimeText->SetText(Localize("마지막으로 저장된 시간") + " : " + data().lastSaveTime);
+  lastSaveTimeText->SetText(Localize("마지막으로 저장된 시간") + Localize(kColonTerm) +
+                            data().lastSaveTime);
 }
 
 void FireBasePanel::OnFBSaveBtnClick() {

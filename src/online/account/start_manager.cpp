@@ -76,7 +76,6 @@ void StartManager::TakeStep() {
       if (sc1->isEnd) stat = STATUS::Complete;
       break;
     case STATUS::Pause:
-    case STATUS::AfterSocialLogin:
     case STATUS::Complete: break;
   }
 }

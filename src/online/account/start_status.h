@@ -11,7 +11,6 @@ enum class STATUS {
   VersionChecked,
   VersionDinied,
   FirstConnectButHasServerData,  // The account has a copy that this device has never seen.
-  AfterSocialLogin,              // Never entered.
   FBJoin,
   AccountReady,
   Complete,

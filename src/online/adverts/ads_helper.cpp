@@ -144,19 +144,16 @@ void AdsHelper::ShowRewardedAd(bool grantNow) {
   AdMob& service = *Instance<AdMob>();
   if (!grantNow && service.isUAdLoad) {
     service.RewardCallBack2 = [self = Handle<AdsHelper>(this)] {
-      if (self) self->HandleShowResult(ShowResult::kFinished);
+      if (self) self->HandleShowResult();
     };
     service.ShowAd();
     return;
   }
   if (!grantNow) service.LoadAd();
-  HandleShowResult(ShowResult::kFinished);
+  HandleShowResult();
 }
 
-void AdsHelper::HandleShowResult(ShowResult result) {
-  const AdvertReward kind = std::exchange(adsNum, AdvertReward::kNone);
-  if (result == ShowResult::kFinished) Pay(kind);
-}
+void AdsHelper::HandleShowResult() { Pay(std::exchange(adsNum, AdvertReward::kNone)); }
 
 void AdsHelper::Pay(AdvertReward kind) {
   switch (kind) {

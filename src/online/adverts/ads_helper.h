@@ -13,8 +13,6 @@ namespace featherfield {
 // The rows of the diamond shop. The numbers travel on the bus; 4 is not used.
 enum class UI_TYPE { DOUBLE_COIN, ADS_DIA, FOOD_INFINITY, FREE_DIA, DOUBLE_SILVER_COIN = 5 };
 
-enum class ShowResult { kFailed, kSkipped, kFinished };
-
 struct AdsHelper_UI {
   Handle<Node> row;
   Handle<Button> Basic_btn;
@@ -39,12 +37,14 @@ class AdsHelper : public GameComponent, public AdvertRewards {
   void AdDiaBtn();
   void SilverCoinDoubleBtn();
   void OnFreeDiaBtnClick();
-  void OnAdFoodBtnClick() override;
+  // The first-run tutorial's endless food, which takes no advert. Later on it does nothing.
+  void OnAdFoodBtnClick();
 
   void AdsBtn(AdvertReward kind) { adsNum = kind; }
   // The end of the chain: without `grantNow`, the second network's advert if it has one.
   void ShowRewardedAd(bool grantNow);
-  void HandleShowResult(ShowResult result);
+  // Pays what the advert under way was for, and forgets it.
+  void HandleShowResult();
 
   void TextCreate(AdvertReward reward) override;
   void TextCreate(UI_TYPE group);

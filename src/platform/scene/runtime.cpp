@@ -1,7 +1,6 @@
 #include "platform/scene/runtime.h"
 
-#include <algorithm>
-#include <stdexcept>
+#include <exception>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -55,8 +54,17 @@ void Runtime::Draw() {
   while (!toPrepare_.empty() && !toPrepare_.front()) toPrepare_.pop_front();
   if (toPrepare_.empty()) return;
   Renderer& renderer = services_.renderer;
+  Node& node = *toPrepare_.front();
+  // Something of the world is got ready as it looks once the camera is on it.
+  const Vec2 cameraAt = camera.position;
+  bool isInWorld = true;
+  for (const Node* above = &node; above; above = above->parent()) {
+    isInWorld = isInWorld && above->space() == Node::Space::kInherited;
+  }
+  if (isInWorld) camera.position = node.WorldPosition();
   renderer.BeginPreparing(kPreparingSeconds);
-  View(*this, *toPrepare_.front()).Prepare();
+  View(*this, node).Prepare();
+  camera.position = cameraAt;
   if (renderer.EndPreparing()) toPrepare_.pop_front();
 }
 
@@ -69,12 +77,6 @@ void Runtime::Quit() {
   Lifecycle::Quit(root_);
   DestroyScene(true);
   services_.store.Commit();
-}
-
-void Runtime::LoadScene(std::string_view name) {
-  const auto found = std::ranges::find(scenes_, name, &SceneDefinition::name);
-  if (found == scenes_.end()) throw std::logic_error("no scene is named " + std::string(name));
-  LoadScene(static_cast<int>(found - scenes_.begin()));
 }
 
 void Runtime::CaptureView(std::string_view picture) {

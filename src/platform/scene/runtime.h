@@ -70,7 +70,6 @@ class Runtime {
 
   // Both take effect at the end of the frame.
   void LoadScene(int buildIndex) { nextScene_ = buildIndex; }
-  void LoadScene(std::string_view name);
   // Runs once at the next change of scene, when the old one is gone and the new one not yet built.
   void BetweenScenes(std::function<void()> task) { betweenScenes_.push_back(std::move(task)); }
   int SceneIndex() const { return scene_; }
@@ -80,7 +79,8 @@ class Runtime {
   // Keeps the screen as it looks now as a picture of that name.
   void CaptureView(std::string_view picture);
   // Gets what drawing that node and all in it needs ready, a few milliseconds in each drawn frame,
-  // so that its first frame when shown need not rasterise it all at once. It may be hidden.
+  // so that its first frame when shown need not rasterise it all at once. It may be hidden. A node
+  // of the world is got ready as it looks with the camera on it.
   void PrepareWhileIdle(Node& node) {
     // What earlier scenes queued goes too, or a run that draws no frames would keep all of it.
     std::erase_if(toPrepare_, [](const Handle<Node>& queued) { return !queued; });

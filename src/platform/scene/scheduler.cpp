@@ -28,6 +28,7 @@ double Scheduler::Now(Wait::Kind kind) const {
 
 void Scheduler::ResumeDue() {
   // By index: a routine may start others, which have had their turn in this frame already.
+  // NOLINTNEXTLINE(modernize-loop-convert): the routines it resumes add to the list it walks.
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
     Task& task = *tasks_[i];
     if (task.ended || task.lastFrame == time_.frame) continue;

@@ -69,10 +69,6 @@ Tween& Tween::TintTo(Color color, float seconds, Ease ease) {
   return Toward(target_->graphic()->color, color, seconds, ease);
 }
 
-Tween& Tween::ValueTo(float& value, float to, float seconds, Ease ease) {
-  return Toward(value, to, seconds, ease);
-}
-
 Tween& Tween::Wait(float seconds) {
   steps_.push_back({seconds, Ease::kLinear, [] { return Apply(Rest); }});
   return *this;
@@ -104,8 +100,7 @@ void Tween::Advance(double now) {
     std::exchange(apply_, nullptr)(1);
     stepStart_ += step.seconds;
   }
-  current_ = 0;
-  ended_ |= !loops_;
+  ended_ = true;
 }
 
 Tween& Tweens::Begin(Node& target) {

@@ -32,15 +32,11 @@ class Tween {
   Tween& FadeTo(float opacity, float seconds, Ease ease = Ease::kOutQuad);
   // The colour of the node's graphic.
   Tween& TintTo(Color color, float seconds, Ease ease = Ease::kOutQuad);
-  // Any other number of the node or of one of its own components, such as an image's fill.
-  Tween& ValueTo(float& value, float to, float seconds, Ease ease = Ease::kOutQuad);
 
   Tween& Wait(float seconds);
   // Calls back unless `owner`, which is what the callback may touch, is gone.
   Tween& Then(Object& owner, std::function<void()> callback);
   void ThenDestroy();
-  // Begins again after its last step, until it is killed.
-  void Loop() { loops_ = true; }
 
  private:
   friend class Tweens;
@@ -61,7 +57,6 @@ class Tween {
   std::size_t current_ = 0;
   double stepStart_;
   Apply apply_;  // Empty until the current step has begun.
-  bool loops_ = false;
   bool ended_ = false;
 };
 

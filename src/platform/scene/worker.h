@@ -32,7 +32,6 @@ class Worker {
   void Start(Clock& clock, std::function<void(Thread&)> body);
   // Wakes the thread and waits for it to end. Hold no lock that the body takes.
   void Stop() { thread_ = {}; }
-  bool IsStarted() const { return thread_.joinable(); }
 
  private:
   std::jthread thread_;

@@ -13,6 +13,11 @@
 
 namespace featherfield {
 
+// The terms that join a label to what follows it, on the same line and on the next. The spacing
+// is the language's own: French sets a space before the colon, English does not.
+inline constexpr std::string_view kColonTerm = " : ";
+inline constexpr std::string_view kColonLineTerm = " :\n";
+
 // Fills in the {PARAMETERS} of translated texts.
 class ParameterProvider {
  public:

@@ -56,10 +56,10 @@ class Renderer {
   virtual void Capture(std::string_view picture, const Rect& area) = 0;
 
   // Until EndPreparing, a draw only makes ready what it would need, such as rasters, and shows
-  // nothing; once `seconds` have gone by it does not even that. EndPreparing answers whether all
-  // was made ready in time. A renderer that keeps nothing between frames has nothing to prepare.
-  virtual void BeginPreparing(double seconds) { static_cast<void>(seconds); }
-  virtual bool EndPreparing() { return true; }
+  // nothing; once `seconds` have gone by, or fewer in a frame that has drawn long already, it does
+  // not even that. EndPreparing answers whether all was made ready in time.
+  virtual void BeginPreparing(double seconds) = 0;
+  virtual bool EndPreparing() = 0;
 };
 
 }  // namespace featherfield

@@ -53,12 +53,6 @@ void ScrollList::MoveTo(float offset) {
   content_->position.y = -offset_;
 }
 
-void ScrollList::Reveal(const Node& row) {
-  ArrangeRows();
-  const Span& span = row.place.y;
-  ScrollTo(std::min(std::max(offset_, span.endOffset - node().Size().y), span.startOffset));
-}
-
 bool ScrollList::IsRushing() const { return std::abs(speed_) > kCatchingSpeed; }
 
 bool ScrollList::Grab() {

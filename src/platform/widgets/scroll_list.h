@@ -21,8 +21,6 @@ class ScrollList : public ScrollArea {
   // How far it is scrolled down, in canvas pixels.
   float offset() const { return offset_; }
   void ScrollTo(float offset);
-  // Scrolls as little as it takes to show the whole row.
-  void Reveal(const Node& row);
 
   bool IsRushing() const override;
   bool Grab() override;

@@ -15,7 +15,7 @@ class TextInput : public PointerTarget {
   static constexpr std::size_t kLongestText = 64;  // In bytes.
 
   // `label` shows the text, and `placeholder` while there is none.
-  explicit TextInput(Text& label, std::string placeholder = "");
+  TextInput(Text& label, std::string placeholder);
 
   Actions onSubmit;  // Enter was pressed.
 

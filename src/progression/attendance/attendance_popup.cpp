@@ -49,7 +49,8 @@ void AttendancePopup::AttendanceCheck_On() {
 
   const int level = bus().Basic_GetEvent<PREFS___ATTENDANCE_CHECK__GET_LEVEL>().value_or(0);
   const int exp = bus().Basic_GetEvent<PREFS___ATTENDANCE_CHECK__GET_EXP>().value_or(0);
-  AttendanceCheck_countText->SetText(Localize("출석") + " : " + std::to_string(checked));
+  AttendanceCheck_countText->SetText(Localize("출석") + Localize(kColonTerm) +
+                                     std::to_string(checked));
   AttendanceCheck_levelText->SetText("Lv." + std::to_string(level + 1));
   AttendanceCheck_expText->SetText(std::to_string(exp) + " / " + std::to_string(kChecksPerLevel));
   AttendanceCheck_expGage->fillAmount = static_cast<float>(exp) / kChecksPerLevel;

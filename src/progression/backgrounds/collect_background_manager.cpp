@@ -34,7 +34,8 @@ void CollectBackGroundManager::PopUpOpen_ChoseBackGround(const std::string& name
   Txt_BackName->SetText(background.Basic_name);
   Txt_Synergy->SetText(Localize("시너지") + cell->groupTitle);
   Txt_HaveEffect->SetText(OwnersBonusLine(background, runtime().localization()));
-  Txt_HowGet->SetText(Localize("획득 방법") + " : " + Localize(HowGetTerm(background)));
+  Txt_HowGet->SetText(Localize("획득 방법") + Localize(kColonTerm) +
+                      Localize(HowGetTerm(background)));
 
   const bool owned = store().Get(kBackgroundOwned(name));
   PopUpObj_HaveThis->SetActive(owned);

@@ -1,19 +1,6 @@
 #include "progression/backgrounds/dogam_background_manager.h"
 
-#include <utility>
-
 namespace featherfield {
-
-// Not on waking: the page is hidden until its tab is first pressed.
-void DogamBackground_Manager::OnAdded() {
-  bus().Basic_SetEvent<DOGAM_BACKGROUND_MANAGER___BASIC__VALUE_SELECT_NAME>(
-      *this, [this](std::optional<std::string> name) {
-        if (name) Basic_selectName = std::move(*name);
-        return Basic_selectName;
-      });
-  bus().Basic_SetEvent<DOGAM_BACKGROUND_MANAGER___BASIC__APPLY_SEASON1>(
-      *this, [this] { Basic_ApplySeason1(); });
-}
 
 void DogamBackground_Manager::Basic_Click(const std::string& name) {
   Basic_selectName = name;

@@ -27,7 +27,6 @@ class DogamBackground_Manager : public GameComponent {
   void Basic_Setting();
 
  private:
-  void OnAdded() override;
   void OnEnable() override { Basic_Setting(); }
   void Basic_Apply(const SaveKey<std::string>& field);
 

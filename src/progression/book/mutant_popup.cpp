@@ -36,7 +36,7 @@ void MutantPopup::PopUp_DogamPopup(int doveIndex) {
   card.title->SetText(Localize(isNew ? "새로운 변종!" : "도감_변종"));
   card.name->SetText(std::to_string(dove.number) + ". " + dove.Basic_mutantName);
   card.description->SetText(dove.Basic_mutantEx);
-  card.worth->SetText(Localize("보유능력") + " : " +
+  card.worth->SetText(Localize("보유능력") + Localize(kColonTerm) +
                       (ability ? ability->Basic_ex : Localize("없음")));
   card.picture->picture = dove.Basic_GetMutantSprite(DovePose::kStanding);
   ShowCaption();

@@ -23,7 +23,8 @@ void NewDovePopup::Present(int doveIndex, bool isNew) {
   card.title->SetText(Localize(isNew ? "새로운 둘기!" : "탭_도감"));
   card.name->SetText(std::to_string(dove.number) + ". " + dove.Basic_name);
   card.description->SetText(dove.Basic_ex);
-  card.worth->SetText(Localize("획득 깃털") + " : " + PF().StringUnit(dove.Basic_feather));
+  card.worth->SetText(Localize("획득 깃털") + Localize(kColonTerm) +
+                      PF().StringUnit(dove.Basic_feather));
   card.picture->picture = dove.Basic_GetSprite(DovePose::kStanding);
 
   // The second field's tutorial introduces its first dove itself.

@@ -58,7 +58,7 @@ void Factory::ClearSelection() {
 }
 
 std::string Factory::BonusText(int treasure) const {
-  return Localize(TreasureTerm(treasure)) + " : " + Localize("쪼는 깃털량") + " " +
+  return Localize(TreasureTerm(treasure)) + Localize(kColonTerm) + Localize("쪼는 깃털량") + " " +
          std::to_string(kBonusStepPercent * (treasure + 1)) + " % " + Localize("증가");
 }
 

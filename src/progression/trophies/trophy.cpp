@@ -19,8 +19,8 @@ struct Row {
   std::optional<SaveKey<int>> tier;     // None: it stays at its first goal for ever.
   TrophyGoals goals;
   std::string_view goalTerm;
-  std::string_view completedTerm = "";
-  std::string_view parameter = "";
+  std::string_view completedTerm;
+  std::string_view parameter;
 };
 
 constexpr std::array<Row, 8> kRows{{

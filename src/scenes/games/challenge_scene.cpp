@@ -132,7 +132,7 @@ void AddPopups(Node& canvas, Paradise& game) {
 }  // namespace
 
 void BuildChallengeScene(Node& root) {
-  const GameStage stage(root, "scenery/feather_challenge", kLawnBottom, kLawnTop);
+  const GameStage stage(root, kChallengeBackdrop, kLawnBottom, kLawnTop);
   Paradise& game = stage.managers.Add<Paradise>();
   game.msm = stage.sound;
   game.hand = stage.hand;

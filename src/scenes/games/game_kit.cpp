@@ -99,4 +99,32 @@ Button& GameExitButton(Node& canvas, Action action) {
   return RoundButton(canvas, "icons/back", {Left(24, 112), Top(20, 112)}, std::move(action));
 }
 
+namespace {
+
+class Prepares : public Component {
+ public:
+  explicit Prepares(std::initializer_list<Node*> ready) {
+    for (Node* node : ready) ready_.emplace_back(*node);
+  }
+
+ private:
+  void OnEnable() override { StartRoutine(PrepareOnceOpen()); }
+
+  // A panel's first frames, while it grows and its words settle, are its slowest.
+  Routine PrepareOnceOpen() {
+    co_await Seconds(0.2f);
+    for (const Handle<Node>& node : ready_) {
+      if (node) runtime().PrepareWhileIdle(*node);
+    }
+  }
+
+  std::vector<Handle<Node>> ready_;
+};
+
+}  // namespace
+
+void PrepareWhileShown(Node& shown, std::initializer_list<Node*> ready) {
+  shown.Add<Prepares>(ready);
+}
+
 }  // namespace featherfield

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <string>
 
 #include "scenes/kit/frames.h"
@@ -56,5 +58,9 @@ Gauge GameGauge(Node& parent, std::string icon, Color color, Place place);
 
 // The way out, in the top left corner. The rest of that row is x 150 to 1056, y 28 to 124.
 Button& GameExitButton(Node& canvas, Action action);
+
+// Each time `shown` is shown, gets `ready` drawn without a stall once it is shown in turn: a game's
+// backdrop is its largest picture, and rasterising it would stall the game's first frame.
+void PrepareWhileShown(Node& shown, std::initializer_list<Node*> ready);
 
 }  // namespace featherfield

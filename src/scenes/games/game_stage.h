@@ -8,6 +8,10 @@
 
 namespace featherfield {
 
+// The backdrops of the games with scenes of their own.
+inline constexpr const char* kMergeGameBackdrop = "scenery/merge_game";
+inline constexpr const char* kChallengeBackdrop = "scenery/feather_challenge";
+
 // What a mini game with a scene of its own stands on.
 struct GameStage {
   // Doves keep between the two heights.

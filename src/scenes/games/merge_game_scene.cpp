@@ -87,7 +87,7 @@ void AddPopups(Node& canvas, MiniGameManager& game) {
 }  // namespace
 
 void BuildMergeGameScene(Node& root) {
-  const GameStage stage(root, "scenery/merge_game", kBlanketBottom, kBlanketTop);
+  const GameStage stage(root, kMergeGameBackdrop, kBlanketBottom, kBlanketTop);
   MiniGameManager& game = stage.managers.Add<MiniGameManager>();
   game.msm = stage.sound;
   game.hand = stage.hand;

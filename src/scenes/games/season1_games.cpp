@@ -5,8 +5,10 @@
 #include "minigames/challenge/stages.h"
 #include "minigames/merge/mini_game.h"
 #include "minigames/minigame_keys.h"
+#include "platform/scene/sprite.h"
 #include "progression/treasures/factory.h"
 #include "scenes/games/game_kit.h"
+#include "scenes/games/game_stage.h"
 #include "scenes/main/main_scene.h"
 #include "shell/contents_tabs.h"
 #include "shell/pop_up.h"
@@ -82,7 +84,7 @@ void AddChallengePage(MainScene& scene, Node& page) {
       AddLauncherCard(page, kCardPlace, "minigames/challenge", scene.Term("깃털 도전"),
                       scene.Term("깃털 도전 소개"), BIND(factory, PanelActive));
   const int cleared = std::max(page.runtime().services().store.Get(kChallengeStage), 0);
-  card.best.SetText(scene.Term("성공한 단계") + " : " + std::to_string(cleared));
+  card.best.SetText(scene.Term("성공한 단계") + scene.Term(kColonTerm) + std::to_string(cleared));
 
   Node& cabinet = Plate(page, kCard, {Stretch(), Stretch(kBelowCard, 0)}).node();
   constexpr float kOpenerSize = 88;
@@ -133,8 +135,17 @@ void AddMergePage(MainScene& scene, Node& page) {
 void BuildSeason1Games(MainScene& scene) {
   const Frame panel = scene.AddPanel(PANEL_NAME::CONTENTS_SEASON1, "탭_놀이");
   KeepShort(panel, *scene.Panel(PANEL_NAME::BACK_ARROW));  // The merge game has a short page.
-  AddChallengePage(scene, AddPage(scene, panel, "깃털 보물"));
-  AddMergePage(scene, AddPage(scene, panel, "합치기 게임"));
+  // These games have scenes of their own. Each page gets its game's backdrop ready, which stands
+  // hidden here as it will stand there.
+  const auto page = [&](std::string_view term, std::string backdrop) -> Node& {
+    Node& shown = AddPage(scene, panel, term);
+    Node& stand = scene.root.AddHiddenChild("NextBackdrop");
+    stand.Add<Sprite>(std::move(backdrop), kBackgroundOrder);
+    PrepareWhileShown(shown, {&stand});
+    return shown;
+  };
+  AddChallengePage(scene, page("깃털 보물", kChallengeBackdrop));
+  AddMergePage(scene, page("합치기 게임", kMergeGameBackdrop));
 }
 
 }  // namespace featherfield

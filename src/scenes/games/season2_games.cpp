@@ -28,7 +28,8 @@ RoundClock AddRoundClock(Node& hud, Span across) {
   return {gauge.text, gauge.fill};
 }
 
-Season2Game AddSeason2Game(MainScene& scene, Node& page, Place place, Season2GameDesign design) {
+Season2Game AddSeason2Game(MainScene& scene, Node& page, Place place,
+                           const Season2GameDesign& design) {
   const LauncherCard card =
       AddLauncherCard(page, place, design.picture, scene.Term(design.titleTerm),
                       scene.Term(design.blurbTerm), design.enter);
@@ -45,6 +46,7 @@ Season2Game AddSeason2Game(MainScene& scene, Node& page, Place place, Season2Gam
   Node& screen = scene.root.AddCanvas("GameCanvas", kGameCanvas);
   screen.SetActive(false);
   auto& canvas = screen.Add<Season2MiniGameCanvas>();
+  PrepareWhileShown(page, {&board, &screen});
   canvas.board = board;
   canvas.fieldCanvases = {scene.fieldCanvas, scene.panelCanvas, scene.frameCanvas,
                           scene.popupCanvas, scene.effectCanvas};

@@ -39,7 +39,8 @@ struct Season2Game {
 };
 
 // A game's card at `place` in the Games panel, and its hidden canvas and board.
-Season2Game AddSeason2Game(MainScene& scene, Node& page, Place place, Season2GameDesign design);
+Season2Game AddSeason2Game(MainScene& scene, Node& page, Place place,
+                           const Season2GameDesign& design);
 RoundClock AddRoundClock(Node& hud, Span across);
 // A sprite that many pixels of its picture from its parent's origin, y up.
 Sprite& AddPiece(Node& parent, std::string picture, int order, Vec2 pixels = {});

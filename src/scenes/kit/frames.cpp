@@ -10,8 +10,6 @@ namespace featherfield {
 namespace {
 
 constexpr float kTitleHeight = 112;
-constexpr float kSheetTop = 298;  // Below the counters and the buttons under them.
-constexpr float kBodyTop = 82;    // Below the title, which hangs half over the card's top edge.
 constexpr Span kPriceColumn = Right(20, 250);
 constexpr Span kPriceHeight = Center(124);
 constexpr Lettering kPriceLettering = Outlined(35);

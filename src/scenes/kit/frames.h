@@ -10,6 +10,9 @@
 namespace featherfield {
 
 inline constexpr float kTabBarHeight = 186;
+inline constexpr float kSheetTop = 298;  // Below the counters and the buttons under them.
+inline constexpr float kBodyTop =
+    82;  // Below the title, which hangs half over the card's top edge.
 
 // Both begin hidden, dim what is behind them and keep the pointer from it.
 struct Frame {

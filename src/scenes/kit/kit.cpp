@@ -40,10 +40,11 @@ Button& BareButton(Node& parent, Place place, Action action) {
 
 // An animator and not a tween, so that it costs nothing while the node is hidden.
 void Loop(Node& node, float seconds, std::function<void(float turns)> pose) {
-  node.Add<Animator>().AddClip({.name = "loop",
-                                .seconds = seconds,
-                                .pose = [=](float time) { pose(time / seconds); },
-                                .next = "loop"});
+  node.Add<Animator>().AddClip(
+      {.name = "loop",
+       .seconds = seconds,
+       .pose = [seconds, pose = std::move(pose)](float time) { pose(time / seconds); },
+       .next = "loop"});
 }
 
 // From 0 up to 1 and back, smoothly.

@@ -16,7 +16,7 @@ namespace {
 // Its body on the field and its card in the shop.
 CreatureLook AddHireable(MainScene& scene, Creature which, FieldCreature& creature,
                          const std::string& art, Action buy) {
-  const CreatureLook look = AddCreature(scene.FieldNode(SEASON::_1), art);
+  CreatureLook look = AddCreature(scene.FieldNode(SEASON::_1), art);
   scene.Get<FieldEdge>().Stand(look.node, 1 + static_cast<int>(which), kSeason1EdgePlaces);
   creature.animator = look.animator;
   scene.Get<CreatureShop>().OfferOf(which) = {

@@ -69,8 +69,6 @@ void BuildTutorialNotice(MainScene& scene, Panels& panels) {
 void BuildNavigation(MainScene& scene) {
   Panels& panels = scene.Add<Panels>();
   scene.Add<ContentsTabs>();
-  panels.Coin_coinCanvas = scene.effectCanvas;
-  panels.Coin_coinTextCanvas = scene.amountCanvas;
 
   panels.UpButtons_parent = scene.frameCanvas.AddChild("TopButtons", Whole());
   for (const Tab& tab : Tabs(panels)) {

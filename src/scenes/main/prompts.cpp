@@ -3,6 +3,7 @@
 #include "online/review.h"
 #include "scenes/main/main_scene.h"
 #include "shell/panels.h"
+#include "shell/pop_up.h"
 
 namespace featherfield {
 namespace {
@@ -28,6 +29,12 @@ void AddGame(const Frame& prompt, int index, int count, int dove, Action open) {
   DovePortrait(*button.face, DovePicture(dove), {Center(96), Top(6, 96)});
   Picture(*button.face, "icons/link", {Right(6, 34), Top(6, 34)});
 }
+
+// What a prompt that falls due waits behind: any popup, the first-run gift or another prompt.
+class FrontPopupWatch : public Component, public PopupWatch {
+ public:
+  bool IsPopupInFront() const override { return PopUp::Frontmost(runtime()) != nullptr; }
+};
 
 }  // namespace
 
@@ -62,6 +69,7 @@ void BuildPrompts(MainScene& scene) {
   manager.reviewPanel = review.reviewPanel = rating.node;
   manager.goodPanel = review.goodPanel = social.node;
   manager.glimmorPanel = review.glimmorPanel = promotion.node;
+  manager.popups = scene.Add<FrontPopupWatch>();
 }
 
 }  // namespace featherfield

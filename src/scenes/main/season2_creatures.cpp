@@ -63,7 +63,7 @@ void AddRow(MainScene& scene, NPC_Manager::Creature& creature, const CreatureLoo
 }
 
 CreatureLook AddLarva(MainScene& scene, Node& group, EdgeSpot spot) {
-  const CreatureLook look = AddCreature(group, "larva");
+  CreatureLook look = AddCreature(group, "larva");
   look.node.position = PlaceOf(spot);
   look.WorkWhile("motion");
 

@@ -34,6 +34,7 @@ Text& AddTextPanel(Node& canvas, Finger& finger) {
   finger.high = Top(362, kHeight);
   finger.low = Bottom(kTabBarHeight + 136, kHeight);
   finger.lowest = Bottom(kTabBarHeight - 10, kHeight);
+  finger.belowTabs = Top(kSheetTop + kBodyTop + kButtonSize + 16, kHeight);
 
   Node& panel = canvas.AddHiddenChild("TutorialText", {Stretch(24), finger.high});
   panel.ignoresPointer = true;

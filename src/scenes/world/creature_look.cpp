@@ -49,9 +49,9 @@ CreatureLook AddCreature(Node& parent, std::string art) {
   Node& node = parent.AddChild(art);
   Node& body = node.AddChild("Body");
   body.scale = Uniform(kCreatureSize);
-  const CreatureLook look{
-      node, body.Add<Sprite>(CreaturePortrait(art, false), SortingOrderAt(kEdgeHeight)),
-      node.Add<Animator>(), std::move(art)};
+  CreatureLook look{node,
+                    body.Add<Sprite>(CreaturePortrait(art, false), SortingOrderAt(kEdgeHeight)),
+                    node.Add<Animator>(), std::move(art)};
   look.animator.AddClip(
       look.Frames("idle", "idle", kIdleFrameSeconds, 2 * kIdleFrameSeconds, "idle"));
   look.animator.AddClip(

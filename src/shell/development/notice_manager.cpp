@@ -44,7 +44,7 @@ Vec2 NoticeManager::GetScale(int rank) {
   return Uniform(1 - kRankShrink * static_cast<float>(rank));
 }
 
-void NoticeManager::Layout(bool shrinks) {
+void NoticeManager::UpdateNotice1() {
   Log("noticeList " + std::to_string(noticeList.size()));
   int rank = static_cast<int>(noticeList.size());
   // A copy, since a card that is hidden leaves the list.
@@ -52,7 +52,7 @@ void NoticeManager::Layout(bool shrinks) {
     --rank;
     Node& card = panel->node();
     card.position = GetPos(rank);
-    if (shrinks) card.scale = GetScale(rank);
+    card.scale = GetScale(rank);
     card.SetActive(rank < maxSize);
   }
 }

@@ -35,16 +35,14 @@ class NoticeManager : public GameComponent {
   // Where the card of that rank goes, 0 being the newest, and how large it is there.
   static Vec2 GetPos(int rank);
   static Vec2 GetScale(int rank);
-  // Lays the cards out by their ranks, shrinking the older ones. The second keeps their sizes.
-  void UpdateNotice1() { Layout(true); }
-  void UpdateNotice2() { Layout(false); }
+  // Lays the cards out by their ranks, shrinking the older ones.
+  void UpdateNotice1();
 
   void NoticeTest();
   // Types a text out letter by letter; pressed again meanwhile, shows all of it.
   void TextTest();
 
  private:
-  void Layout(bool shrinks);
   Routine FoldAway(Handle<Node> card);
   Routine Type(std::string whole);
 

@@ -37,7 +37,7 @@ class Eraser : public GameComponent {
 class csvTest : public GameComponent {
  public:
   std::string temp;  // The table's path.
-  std::string nameColumn = "name";
+  std::string nameColumn;
 
  private:
   void Start() override;

@@ -27,17 +27,17 @@ constexpr auto kKinds = std::to_array<GoalKind>({
     {"GET_DOVE", "다음 둘기를 획득"},
     {"BUY_DOVE", "다음 둘기를 목표만큼 구매", " (", DOVE_BUY},
     {"DOVEMAXCOUNT_MAX", "비둘기 최대치 증가량 목표 달성", "\n", ITEM},
-    {"DOVEEATSPEED_LEVEL", "쪼는 시간 감소 레벨 달성", " :\n", ITEM},
+    {"DOVEEATSPEED_LEVEL", "쪼는 시간 감소 레벨 달성", kColonLineTerm, ITEM},
     {"MUTANT_DOVE_COUNT", "변종 둘기를 목표만큼 수집", "\n"},
     {"OPEN_DOGAM", "도감을 여세요.", "", DOGAM},
     {"OPEN_QUEST", "미션을 여세요.", "", QUEST},
     {"OPEN_TROPHY", "업적을 여세요.", "", TROPHY},
-    {"FOOD_MAX_LEVEL", "먹이 최대치 증가 목표 달성", " :\n", ITEM},
-    {"FOOD_TIME_LEVEL", "먹이 생성 시간 감소 목표 달성", " :\n", ITEM},
-    {"FOOD_LEVEL", "먹이 업그레이드 목표 달성", " :\n", ITEM},
+    {"FOOD_MAX_LEVEL", "먹이 최대치 증가 목표 달성", kColonLineTerm, ITEM},
+    {"FOOD_TIME_LEVEL", "먹이 생성 시간 감소 목표 달성", kColonLineTerm, ITEM},
+    {"FOOD_LEVEL", "먹이 업그레이드 목표 달성", kColonLineTerm, ITEM},
     {"PLAY_MINIGAME", "미니게임을 플레이하세요.", "", CONTENTS_SEASON1},
     {"USE_BURNING", "버닝을 사용하세요.", "", POP_UP__BURNING},
-    {"FACTORY_CLEAR", "깃털 공장을 목표만큼 클리어", " :\n", CONTENTS_SEASON1},
+    {"FACTORY_CLEAR", "깃털 공장을 목표만큼 클리어", kColonLineTerm, CONTENTS_SEASON1},
 });
 
 const GoalKind& KindOf(GuideQuest_TYPE type) { return kKinds.at(static_cast<std::size_t>(type)); }
@@ -97,10 +97,14 @@ std::int64_t GuideQuest_data::StoredProgress(const SaveStore& store) const {
 std::string GuideQuest_data::Text(std::int64_t progress, Localization& localization) const {
   const GoalKind& kind = KindOf(Basic_type);
   std::string text = localization.Translate(kind.term);
-  if (dove > 0) text += " :\n" + localization.Translate("둘기" + std::to_string(dove));
+  if (dove > 0) {
+    text += localization.Translate(kColonLineTerm) +
+            localization.Translate("둘기" + std::to_string(dove));
+  }
   if (kind.beforeCount.empty()) return text;
-  return text.append(kind.beforeCount) + std::to_string(progress) + " / " + std::to_string(target) +
-         (dove > 0 ? ")" : "");
+  text += kind.beforeCount == kColonLineTerm ? localization.Translate(kColonLineTerm)
+                                             : std::string(kind.beforeCount);
+  return text + std::to_string(progress) + " / " + std::to_string(target) + (dove > 0 ? ")" : "");
 }
 
 std::vector<GuideQuest_data> ReadGuideQuests(const Resources& resources) {

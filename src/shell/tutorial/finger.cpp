@@ -77,7 +77,8 @@ void Finger::Update() {
 
   const bool keepsLow = PF().isPanel ? WouldCover(high, target) || WouldCover(high, dropOn)
                                      : !WouldCover(low, target);
-  tutorialTextPanel->place.y = popup ? lowest : keepsLow ? low : high;
+  const Span raised = PF().isPanel ? high : belowTabs;
+  tutorialTextPanel->place.y = popup ? lowest : keepsLow ? low : raised;
 }
 
 bool Finger::CanReach(const View& view, const Node& target) const {

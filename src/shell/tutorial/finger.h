@@ -29,10 +29,12 @@ class Finger : public GameComponent {
   Handle<Animator> arrowAni;
   Handle<Node> tutorialTextPanel;
   int gameCanvasOrder = 0;
-  // Where the text panel stands: over the field, over a panel's foot, and below a popup.
+  // Where the text panel stands: over the field, over a panel's foot, below a popup, and over a
+  // panel below its tabs.
   Span high;
   Span low;
   Span lowest;
+  Span belowTabs;
 
   // `goal` is asked every frame.
   void Follow(std::function<Goal()> goal, Color color = kWhite);

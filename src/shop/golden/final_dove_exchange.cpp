@@ -15,7 +15,7 @@ void FinalDoveExchange::Awake() {
 
 void FinalDoveExchange::LastDoveCount() {
   lastDoveText->SetText(Localize("최종둘기 한마리를 소비해서 황금깃털로 교환하기") + "\n" +
-                        Localize("교환가능한 최종둘기 수") + " : " +
+                        Localize("교환가능한 최종둘기 수") + Localize(kColonTerm) +
                         std::to_string(FinalDoves(PF()).size()));
   bus().Basic_GetEvent<GOLD_ITEM___GOLD_COUNT_CREATE>();
 }

@@ -12,7 +12,7 @@ using enum Background_CONDITION_TYPE;
 
 std::string OwnersBonusLine(const BackgroundData& background, Localization& words) {
   const std::int64_t reward = background.Basic_rewardValue;
-  return words.Translate("보유 효과") + " : " +
+  return words.Translate("보유 효과") + words.Translate(kColonTerm) +
          (reward == 0
               ? words.Translate("없음")
               : words.Translate("배경시너지설명_SLIVER_FEATHER0") + " " + std::to_string(reward));
@@ -110,7 +110,8 @@ bool BackgroundPurchase::CanBuy() const {
 }
 
 std::string BackgroundPurchase::CostLine(const char* term, std::int64_t amount) const {
-  return Localize(term) + " " + Localize(CostsDiamonds() ? "다이아" : "은빛 깃털") + " : " +
+  return Localize(term) + " " + Localize(CostsDiamonds() ? "다이아" : "은빛 깃털") +
+         Localize(kColonTerm) +
          (CostsDiamonds() ? std::to_string(amount) : PF().StringUnit(amount));
 }
 
