@@ -49,7 +49,8 @@ void FindFlatRuns(const SDL_Surface& surface, Raster& raster) {
   const auto* const pixels = static_cast<const std::uint32_t*>(surface.pixels);
   const int stride = surface.pitch / 4;
   for (int y = 0; y < surface.h; ++y) {
-    raster.rows.push_back(RunAbout(surface, pixels + y * stride, surface.w, 1, surface.w / 2));
+    const std::uint32_t* const row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+    raster.rows.push_back(RunAbout(surface, row, surface.w, 1, surface.w / 2));
   }
   for (int x = 0; x < surface.w; ++x) {
     raster.columns.push_back(RunAbout(surface, pixels + x, surface.h, stride, surface.h / 2));
