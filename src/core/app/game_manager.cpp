@@ -75,7 +75,7 @@ void GameManager::Update() {
   due_.erase(due_.begin());
   if (!next.prompt) return;
   next.prompt->SetActive(true);
-  store().Set(next.timesShown, store().Get(next.timesShown) + 1);
+  store().SetAndSave(next.timesShown, store().Get(next.timesShown) + 1);
 }
 
 void GameManager::BuyCount() {
