@@ -10,9 +10,10 @@
 namespace featherfield {
 
 inline constexpr float kTabBarHeight = 186;
-inline constexpr float kSheetTop = 298;  // Below the counters and the buttons under them.
-inline constexpr float kBodyTop =
-    82;  // Below the title, which hangs half over the card's top edge.
+// A sheet begins below the counters and the buttons under them.
+inline constexpr float kSheetTop = 298;
+// A card's body begins below its title, which hangs half over the card's top edge.
+inline constexpr float kBodyTop = 82;
 
 // Both begin hidden, dim what is behind them and keep the pointer from it.
 struct Frame {
