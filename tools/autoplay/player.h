@@ -83,6 +83,12 @@ class AttentivePlayer {
   void Burn();
   void PlayMergeGame();
 
+  // The feather challenge and its treasures (challenge.cpp); what the guide asks for (guide.cpp).
+  void PlayChallenge();
+  void FollowGuide(const Screen& screen);
+  // The night field's two games, whenever their cool-downs allow (night_games.cpp).
+  void PlayNightGames();
+
   Driver& driver_;
   AutoplayOptions options_;
   AutoplayResult result_;
