@@ -102,7 +102,8 @@ void AttentivePlayer::ClaimBook() {
     for (int page = 0; page < 40; ++page) {
       // A claim on an entry that owes nothing does nothing, so each is tried.
       std::vector<Vec2> claims;
-      for (const Screen::Spot* claim : FindButtons(Look(), "Basic_ClaimReward")) {
+      const Screen entries = Look();
+      for (const Screen::Spot* claim : FindButtons(entries, "Basic_ClaimReward")) {
         claims.push_back(claim->point);
       }
       for (const Vec2 claim : claims) {

@@ -41,6 +41,12 @@ inline constexpr std::int64_t kBurningRounds = 4;
 inline constexpr std::int64_t kBurningReserve = 300;
 // Game seconds alone before a dove counts as stranded.
 inline constexpr double kStrandedAfter = 300;
+// Twins bought in one visit to the dove shop; while any dove is stranded, food leaves it a place.
+inline constexpr std::size_t kTwinsAVisit = 6;
+
+// Golden feathers: levels bought in one visit, and what the rows after Better exchange leave.
+inline constexpr int kGoldenBuysAVisit = 10;
+inline constexpr std::int64_t kGoldenReserve = 60;
 
 // Buttons that only close something or take a gift, tapped whenever they show.
 inline constexpr std::array kTakeAndClose = {
@@ -91,6 +97,9 @@ inline constexpr std::array kNightUpgrades = {
     Upgrade{"Quicker pecks", "Season2Item_DoveTime", false, 0.5},
     Upgrade{"More mutants", "Season2Item_Mutant", false, 0.3},
 };
+
+// It opens finer doves before anything else: they set the pace of the night field.
+inline constexpr std::array kFinerDoves = {kNightUpgrades[1]};
 
 inline constexpr std::array kNightCreatures = {
     Upgrade{"Nest bird", "Season2Vulture_Buy", true, 1.0},

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,21 +57,174 @@ void AttentivePlayer::NightChores() {
 }
 
 void AttentivePlayer::ShopNight() {
-  if (!TapButton(Look(), "ItemActivePanel")) return;
+  const Screen field = Look();
+  if (!TapButton(field, "ItemActivePanel")) return;
   Wait(0.5);
+  bool twin = false;
   if (TapButton(Look(), "Panel_Change:0")) {
     Wait(0.3);
+    BuyFrom(kFinerDoves);
     BuyFrom(kNightUpgrades);
+    twin = ChooseNightDove(field, true);
   }
   if (TapButton(Look(), "Panel_Change:1")) {
     Wait(0.3);
     BuyFrom(kNightCreatures);
   }
+  if (TapButton(Look(), "Panel_Change:2")) {
+    Wait(0.3);
+    BuyScenery();
+  }
   if (TapButton(Look(), "Panel_Change:3")) {
     Wait(0.3);
     if (TapButton(Look(), "LastDoveToGold")) Wait(0.3);
+    BuyGoldenUpgrades();
   }
   ClosePanels();
+  if (!twin) return;
+  // One twin only, then back to the finest for the ordinary calls.
+  if (TapButton(Look(), "Food_Season2FoodThrow")) Wait(0.5);
+  if (!TapButton(Look(), "ItemActivePanel")) return;
+  Wait(0.5);
+  if (TapButton(Look(), "Panel_Change:0")) {
+    Wait(0.3);
+    ChooseNightDove(Look(), false);
+  }
+  ClosePanels();
+}
+
+bool AttentivePlayer::ChooseNightDove(const Screen& field, bool twins) {
+  // The finest dove on offer is the most flock for a golden feather. A crowded field first gets a
+  // twin for its lowest lone dove, so that leftovers merge away instead of filling it.
+  const std::optional<Counters> counters = ReadCounters(field);
+  std::map<int, int> byLevel;
+  for (const Screen::Spot& thing : field.things) {
+    if (const std::optional<int> level = DoveLevel(thing.name)) ++byLevel[*level];
+  }
+  std::optional<int> lowestLone;
+  for (const auto& [level, count] : byLevel) {
+    if (count == 1 && level < kLastNightDove) {
+      lowestLone = level;
+      break;
+    }
+  }
+  const bool crowded = counters && counters->flock.have * 2 > counters->flock.of;
+  const auto shown = [this]() -> std::optional<std::int64_t> {
+    // The selector's number follows its line "Golden feathers call it.".
+    const Screen screen = Look();
+    for (std::size_t i = 0; i + 1 < screen.texts.size(); ++i) {
+      if (screen.texts[i].text.ends_with("Golden feathers call it.")) {
+        return ReadCount(screen.texts[i + 1].text);
+      }
+    }
+    return std::nullopt;
+  };
+  std::optional<std::int64_t> at = shown();
+  if (!at) return false;
+  // Up to the finest, then down to the twin when one is wanted.
+  const auto step = [&](std::string_view arrow) {
+    if (!TapButton(Look(), arrow)) return false;
+    const std::optional<std::int64_t> next = shown();
+    const bool moved = next && *next != *at;
+    if (next) at = next;
+    return moved;
+  };
+  int taps = 0;
+  while (++taps < kLastNightDove && step("Season2Item_DoveBuyLevel_Select:true")) {
+  }
+  if (!twins || !crowded || !lowestLone || *lowestLone >= *at) return false;
+  const std::int64_t twin = *lowestLone;
+  while (++taps < 2 * kLastNightDove && at.value() > twin &&
+         step("Season2Item_DoveBuyLevel_Select:false")) {
+  }
+  if (at != twin) return false;
+  Note("calls a twin for night dove " + std::to_string(twin));
+  return true;
+}
+
+void AttentivePlayer::BuyScenery() {
+  // Each background owned raises something for good; its popup says what it costs and what the
+  // player holds ("Your Diamonds: 245\nPrice in Diamonds: 200"). It keeps half for the helpers.
+  std::set<std::string> seen;
+  for (int look = 0; look < 40; ++look) {
+    const Screen page = Look();
+    const std::vector<const Screen::Spot*> offers = FindButtons(page, "Background_Buy:");
+    if (offers.empty()) return;
+    const auto fresh = std::ranges::find_if(
+        offers, [&seen](const Screen::Spot* offer) { return !seen.contains(offer->name); });
+    if (fresh == offers.end()) {
+      // All on this page are judged: further down, unless the list has come to its end.
+      const std::string last = offers.back()->name;
+      driver_.Wheel(offers.front()->point, 3);
+      Wait(0.3);
+      const Screen moved = Look();
+      const std::vector<const Screen::Spot*> after = FindButtons(moved, "Background_Buy:");
+      if (after.empty() || after.back()->name == last) return;
+      continue;
+    }
+    const std::string name = (*fresh)->name;
+    seen.insert(name);
+    Tap((*fresh)->point);
+    Wait(0.3);
+    const Screen popup = Look();
+    std::optional<std::int64_t> have;
+    std::optional<std::int64_t> price;
+    for (const Screen::Label& label : popup.texts) {
+      const std::string_view text = label.text;
+      const std::size_t cut = text.find('\n');
+      if (!text.starts_with("Your ") || cut == std::string_view::npos) continue;
+      const auto after = [](std::string_view line) -> std::optional<std::int64_t> {
+        const std::size_t colon = line.rfind(": ");
+        if (colon == std::string_view::npos) return std::nullopt;
+        return ReadCount(line.substr(colon + 2));
+      };
+      have = after(text.substr(0, cut));
+      price = after(text.substr(cut + 1));
+    }
+    if (have && price && *price * 2 <= *have && TapButton(popup, "BackgroundBuy_Buy")) {
+      Note("buys the scenery " + name.substr(name.find(':') + 1) + " for " +
+           std::to_string(*price));
+      Wait(0.3);
+      TakeWhatIsOffered(Look());
+    }
+    if (TapButton(Look(), "BackgroundBuy_PopUpOff")) Wait(0.3);
+  }
+}
+
+void AttentivePlayer::BuyGoldenUpgrades() {
+  // Better exchange pays for itself within hours, so it comes first; the other rows, further down
+  // the page, get what is left above a reserve of night doves to call.
+  bool scrolled = false;
+  std::optional<std::int64_t>
+      gold;  // The balance stands above the exchange, which may scroll away.
+  for (int bought = 0; bought < kGoldenBuysAVisit;) {
+    const Screen screen = Look();
+    for (std::size_t i = 0; i + 1 < screen.texts.size(); ++i) {
+      if (screen.texts[i + 1].text.starts_with("Trade one final dove")) {
+        gold = ReadCount(screen.texts[i].text);
+      }
+    }
+    if (!gold || *gold <= 0) return;
+    const Screen::Spot* pick = FindButton(screen, "GoldDoubleBuyBtn");
+    if (!pick && *gold <= kGoldenReserve) return;
+    for (const char* row : {"SecondBuyBtn", "DiaDoubleBuyBtn", "BuyPriceSaleBtn",
+                            "MimicCooltimeBtn", "HamsterPercentBtn"}) {
+      if (!pick) pick = FindButton(screen, row);
+    }
+    if (!pick) {
+      const Screen::Spot* page = FindButton(screen, "LastDoveToGold");
+      if (scrolled || !page) return;
+      driver_.Wheel(page->point, 10);
+      Wait(0.3);
+      scrolled = true;
+      continue;
+    }
+    Note("buys golden " + pick->name);
+    Tap(pick->point);
+    Wait(0.2);
+    ++bought;
+    --*gold;  // At least one.
+  }
 }
 
 }  // namespace featherfield

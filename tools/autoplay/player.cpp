@@ -215,12 +215,17 @@ bool AttentivePlayer::Merge(const Screen& screen) {
       byLevel[*level].push_back(thing.point);
     }
   }
-  std::erase_if(loneSince_, [&byLevel](const auto& lone) {
-    const auto same = byLevel.find(lone.first);
-    return same == byLevel.end() || same->second.size() != 1;
-  });
-  for (const auto& [level, points] : byLevel) {
-    if (points.size() == 1) loneSince_.try_emplace(level, played_);
+  if (screen.scene == "GameScene") {
+    // Each field keeps its own levels, so the one out of sight keeps its lone doves' times.
+    const bool night = FindButton(screen, "Basic_ActiveField_WithAnimation:_1") != nullptr;
+    std::erase_if(loneSince_, [&](const auto& lone) {
+      if ((lone.first > kFinalDove) != night) return false;
+      const auto same = byLevel.find(lone.first);
+      return same == byLevel.end() || same->second.size() != 1;
+    });
+    for (const auto& [level, points] : byLevel) {
+      if (points.size() == 1) loneSince_.try_emplace(level, played_);
+    }
   }
   // A drag that merged nothing picked up another dove where they crowd: line them up.
   if (lastMerge_) {
@@ -252,6 +257,10 @@ void AttentivePlayer::Feed(const Screen& screen) {
   if (!bag || !counters) return;
   const std::optional<Fraction> stock = ReadFoodStock(screen);
   std::int64_t throws = counters->flock.of - counters->flock.have;
+  const bool stranded = std::ranges::any_of(loneSince_, [this](const auto& lone) {
+    return lone.first < kFinalDove && played_ - lone.second > kStrandedAfter;
+  });
+  if (stranded) --throws;
   if (stock) throws = std::min(throws, std::max<std::int64_t>(stock->have, 1));
   for (std::int64_t i = 0; i < throws; ++i) Tap(bag->point);
 }

@@ -74,6 +74,11 @@ class AttentivePlayer {
   void PlayNightField(const Screen& screen);
   void NightChores();
   void ShopNight();
+  // Sets the night call to the finest dove or, when `twins` and the field is crowded, to a twin
+  // for its lowest lone dove; answers whether it chose a twin.
+  bool ChooseNightDove(const Screen& field, bool twins);
+  void BuyScenery();
+  void BuyGoldenUpgrades();
   // Buys the cheapest row worth its price until none is. Answers the screen where none was.
   std::optional<Screen> BuyFrom(std::span<const Upgrade> rows);
   void ShopDoves();

@@ -155,31 +155,46 @@ void AttentivePlayer::ShopCreatures() {
 }
 
 void AttentivePlayer::ShopDoves() {
-  // A dove that has stood alone for long will never get a twin from food: buy it one.
-  std::optional<int> stranded;
+  // A dove that has stood alone for long will never get a twin from food: buy it one. The lowest
+  // first, since the merged dove may find a lone twin of its own one level up.
+  std::vector<int> stranded;
   for (const auto& [level, since] : loneSince_) {
-    if (played_ - since > kStrandedAfter) {
-      stranded = level;
-      break;
-    }
+    if (level < kFinalDove && played_ - since > kStrandedAfter) stranded.push_back(level);
   }
   if (!TapButton(Look(), "DovebuyActivePanel")) return;
   Wait(0.5);
-  if (stranded) {
-    const std::string twin = "DoveCreate:" + std::to_string(*stranded);
-    for (int page = 0; page < 30; ++page) {
-      const Screen screen = Look();
-      if (const Screen::Spot* row = FindButton(screen, twin)) {
-        Note("buys a twin for dove " + std::to_string(*stranded));
-        Tap(row->point);
-        Wait(0.3);
-        loneSince_.erase(*stranded);
-        break;
-      }
-      const Screen::Spot* first = FindButton(screen, "DoveCreate");
-      if (!first) break;
-      driver_.Wheel(first->point, 2);
+  std::size_t next = 0;
+  for (int page = 0; page < 40 && next < stranded.size() && next < kTwinsAVisit; ++page) {
+    const Screen screen = Look();
+    const std::optional<Counters> counters = ReadCounters(screen);
+    if (!counters || counters->flock.have >= counters->flock.of) break;
+    const std::string twin = "DoveCreate:" + std::to_string(stranded[next]);
+    if (const Screen::Spot* row = FindButton(screen, twin); row && row->name == twin) {
+      Note("buys a twin for dove " + std::to_string(stranded[next]));
+      Tap(row->point);
+      Wait(0.3);
+      loneSince_.erase(stranded[next]);
+      ++next;
+      continue;
+    }
+    const std::vector<const Screen::Spot*> rows = FindButtons(screen, "DoveCreate:");
+    if (rows.empty()) break;
+    // Rows run from dove 1 down: wheel towards the wanted one, or give it up when it is not sold.
+    const int first =
+        DoveLevel("DOVE" + rows.front()->name.substr(rows.front()->name.find(':') + 1)).value_or(0);
+    const int last =
+        DoveLevel("DOVE" + rows.back()->name.substr(rows.back()->name.find(':') + 1)).value_or(0);
+    if (stranded[next] > last) {
+      driver_.Wheel(rows.front()->point, 2);
       Wait(0.2);
+      const Screen moved = Look();
+      const std::vector<const Screen::Spot*> after = FindButtons(moved, "DoveCreate:");
+      if (after.empty() || after.back()->name == rows.back()->name) ++next;
+    } else if (stranded[next] < first) {
+      driver_.Wheel(rows.front()->point, -2);
+      Wait(0.2);
+    } else {
+      ++next;  // On the page but not for sale.
     }
   }
   // The finest dove on sale is the most feathers turned into flock; the list ends with it.
