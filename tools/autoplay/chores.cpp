@@ -14,7 +14,7 @@
 #include "autoplay/habits.h"
 #include "autoplay/reading.h"
 
-// What the player does now and then: claims, burning, the merge game.
+// What the player does now and then: claims, burning, the games.
 namespace featherfield {
 
 using namespace habits;
@@ -37,6 +37,7 @@ void AttentivePlayer::Chores() {
   if (due("burning", 30)) Burn();
   // The guide asks for a merge game, and so does a repeat quest now and then.
   if (due("merge game", kMergeGameEvery) || Sees(Look(), "Play the merge game")) PlayMergeGame();
+  if (due("challenge", kChallengeEvery)) PlayChallenge();
 }
 
 void AttentivePlayer::PlayMergeGame() {

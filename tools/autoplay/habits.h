@@ -98,6 +98,14 @@ inline constexpr std::array kNightCreatures = {
     Upgrade{"Larva", "Season2Larva_Buy", true, 0.5},
 };
 
+// The feather challenge, which the level 10 dove opens. A held press gathers 15 times a second for
+// 30 s; the player counts on fewer, so that it starts only the attempts it can win.
+inline constexpr int kChallengeDove = 10;
+inline constexpr double kChallengeTaps = 420;
+inline constexpr int kChallengeStagesAtOnce = 30;
+// Game seconds between looks at whether the flock has grown enough for the next stage.
+inline constexpr double kChallengeEvery = 60;
+
 inline std::vector<std::string_view> Labels(std::span<const Upgrade> upgrades) {
   std::vector<std::string_view> labels;
   for (const Upgrade& upgrade : upgrades) labels.push_back(upgrade.label);

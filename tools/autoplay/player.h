@@ -37,6 +37,8 @@ struct AutoplayResult {
   // When the tutorial asked for the first capacity upgrade, and when the player could buy it.
   std::optional<double> flockAsked;
   std::optional<double> flockBought;
+  int stagesCleared = 0;  // Feather-challenge stages.
+  int treasuresWon = 0;
 };
 
 // Plays like an attentive person: reads the screen, taps, drags and presses back, and nothing else.
@@ -85,6 +87,8 @@ class AttentivePlayer {
 
   // The feather challenge and its treasures (challenge.cpp); what the guide asks for (guide.cpp).
   void PlayChallenge();
+  bool TryChallengeStage();  // Answers whether the stage was cleared.
+  void LookAtTreasures();
   void FollowGuide(const Screen& screen);
   // The night field's two games, whenever their cool-downs allow (night_games.cpp).
   void PlayNightGames();
@@ -109,6 +113,9 @@ class AttentivePlayer {
   bool wanderingOff_ = false;
   bool autoExchange_ = false;
   double fieldSince_ = 0;
+  // The challenge's next stage, as the last visit showed it: the flock's worth a tap that it needs.
+  std::optional<std::int64_t> challengeNeeds_;
+  std::vector<std::string> treasuresToSee_;  // Won and not yet looked at.
 };
 
 }  // namespace featherfield
