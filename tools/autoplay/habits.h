@@ -103,8 +103,10 @@ inline constexpr std::array kNightCreatures = {
 inline constexpr int kChallengeDove = 10;
 inline constexpr double kChallengeTaps = 420;
 inline constexpr int kChallengeStagesAtOnce = 30;
-// Game seconds between looks at whether the flock has grown enough for the next stage.
+// Game seconds between looks at whether the flock has grown enough for the next stage, and between
+// readings of the guide.
 inline constexpr double kChallengeEvery = 60;
+inline constexpr double kGuideEvery = 30;
 
 inline std::vector<std::string_view> Labels(std::span<const Upgrade> upgrades) {
   std::vector<std::string_view> labels;

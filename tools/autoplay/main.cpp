@@ -94,7 +94,7 @@ int main(int argc, char** argv) try {
               << " after the tutorial asked for it\n";
   }
   std::cout << "challenge stages cleared " << result.stagesCleared << ", treasures won "
-            << result.treasuresWon << '\n';
+            << result.treasuresWon << ", guide goals met " << result.guideClaims << '\n';
   std::cout << "played " << GameTime(result.seconds) << " in " << static_cast<int>(real)
             << " s of real time\n";
   if (result.jam) {
