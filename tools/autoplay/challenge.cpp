@@ -19,30 +19,6 @@ namespace {
 
 using namespace habits;
 
-// The feather bar, "8123/10000": feathers still missing of those the stage needs.
-std::optional<Fraction> ReadBar(const Screen& screen) {
-  for (const Screen::Label& label : screen.texts) {
-    const std::size_t slash = label.text.find('/');
-    if (slash == std::string::npos || label.text.find(' ') != std::string::npos) continue;
-    const std::optional<std::int64_t> left = ReadCount(label.text.substr(0, slash));
-    const std::optional<std::int64_t> of = ReadCount(label.text.substr(slash + 1));
-    if (left && of && *of > 0) return Fraction{*left, *of};
-  }
-  return std::nullopt;
-}
-
-// The count that follows a text such as "Feathers per tap: " or "Stages cleared: ".
-std::optional<std::int64_t> ReadAfter(const Screen& screen, std::string_view prefix) {
-  for (const Screen::Label& label : screen.texts) {
-    const std::size_t at = label.text.find(prefix);
-    if (at == std::string::npos) continue;
-    const std::size_t from = at + prefix.size();
-    const std::size_t end = label.text.find('\n', from);
-    return ReadCount(label.text.substr(from, end == std::string::npos ? end : end - from));
-  }
-  return std::nullopt;
-}
-
 // What the field's doves gather with one tap: the sum of their levels.
 std::int64_t FlockWorth(const Screen& screen) {
   std::int64_t worth = 0;
@@ -73,12 +49,12 @@ void AttentivePlayer::PlayChallenge() {
   std::optional<std::int64_t> perTap;
   if (TapButton(Look(), "InfoBtn")) {
     Wait(0.3);
-    perTap = ReadAfter(Look(), "Feathers per tap: ");
+    perTap = ReadCountAfter(Look(), "Feathers per tap: ");
     TapButton(Look(), "InfoBtn");
     Wait(0.3);
   }
   for (int attempt = 0; perTap && attempt < kChallengeStagesAtOnce; ++attempt) {
-    const std::optional<Fraction> bar = ReadBar(Look());
+    const std::optional<Fraction> bar = ReadGauge(Look());
     if (!bar) break;
     const auto needs = static_cast<std::int64_t>(
         std::ceil(static_cast<double>(bar->of) / static_cast<double>(kChallengeTaps)));
@@ -116,7 +92,7 @@ bool AttentivePlayer::TryChallengeStage() {
   played_ += 1.0 / Driver::kFramesPerSecond;
 
   if (TapButton(screen, "ResultBtnFail")) {
-    const std::optional<Fraction> bar = ReadBar(screen);
+    const std::optional<Fraction> bar = ReadGauge(screen);
     Note("fails a challenge stage" +
          (bar ? ", " + std::to_string(bar->have) + " feathers short" : std::string()));
     Wait(0.5);
