@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -65,6 +64,7 @@ void AttentivePlayer::PlayChallenge() {
       break;
     }
     if (!TryChallengeStage()) {
+      // The flock fell short after all: it has to grow before the next try.
       challengeNeeds_ = *perTap + 1;
       break;
     }
