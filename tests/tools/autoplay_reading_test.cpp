@@ -90,6 +90,21 @@ TEST(AutoplayReading, TakesEachOfferAtThePriceBelowItsLabel) {
   EXPECT_EQ(offers[2].price, 50);
 }
 
+TEST(AutoplayReading, ReadsTheChallengesBarAndWhatATapGathers) {
+  // The flock counter "10" and the hint come first; the dove list is one text of several lines.
+  const Screen screen =
+      WithTexts({"Tap like mad,\nor press and hold!", "10", "1,100", "Stage 3", "8123/16900",
+                 "23.1s left", "\nFeathers per tap: 1K 250\n\n8. Chef X2\n"});
+  const std::optional<Fraction> bar = ReadGauge(screen);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->have, 8'123);
+  EXPECT_EQ(bar->of, 16'900);
+  EXPECT_EQ(ReadCountAfter(screen, "Feathers per tap: "), 1'250);
+  // A fraction with spaces is a counter, not a gauge; a bar of nothing is no bar.
+  EXPECT_FALSE(ReadGauge(WithTexts({"3 / 8", "0/0", "a/b"})));
+  EXPECT_FALSE(ReadCountAfter(screen, "Stages cleared: "));
+}
+
 TEST(AutoplayReading, FindsButtonsByActionAndDovesByName) {
   Screen screen;
   screen.buttons = {{"DoveCreate:12", {1, 2}}, {"DoveCreate:1", {3, 4}}, {"Food_ButtonUp", {5, 6}}};

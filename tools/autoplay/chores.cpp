@@ -14,7 +14,7 @@
 #include "autoplay/habits.h"
 #include "autoplay/reading.h"
 
-// What the player does now and then: claims, burning, the merge game.
+// What the player does now and then: claims, burning, the games, the guide's goals.
 namespace featherfield {
 
 using namespace habits;
@@ -35,8 +35,9 @@ void AttentivePlayer::Chores() {
   if (due("book", 120)) ClaimBook();
   if (due("doves", 30)) ShopDoves();
   if (due("burning", 30)) Burn();
-  // The guide asks for a merge game, and so does a repeat quest now and then.
-  if (due("merge game", kMergeGameEvery) || Sees(Look(), "Play the merge game")) PlayMergeGame();
+  if (due("merge game", kMergeGameEvery)) PlayMergeGame();
+  if (due("challenge", kChallengeEvery)) PlayChallenge();
+  if (due("guide", kGuideEvery)) FollowGuide(Look());
 }
 
 void AttentivePlayer::PlayMergeGame() {

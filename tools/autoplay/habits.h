@@ -107,6 +107,17 @@ inline constexpr std::array kNightCreatures = {
     Upgrade{"Larva", "Season2Larva_Buy", true, 0.5},
 };
 
+// The feather challenge, which the level 10 dove opens. A press held from the countdown on gathers
+// 15 times a second, 450 times in the 30 s; the player counts on a few less, so that it starts only
+// the attempts it can win.
+inline constexpr int kChallengeDove = 10;
+inline constexpr double kChallengeTaps = 440;
+inline constexpr int kChallengeStagesAtOnce = 30;
+// Game seconds between looks at whether the flock has grown enough for the next stage, and between
+// readings of the guide.
+inline constexpr double kChallengeEvery = 10;
+inline constexpr double kGuideEvery = 30;
+
 inline std::vector<std::string_view> Labels(std::span<const Upgrade> upgrades) {
   std::vector<std::string_view> labels;
   for (const Upgrade& upgrade : upgrades) labels.push_back(upgrade.label);

@@ -93,6 +93,8 @@ int main(int argc, char** argv) try {
               << GameTime(*result.flockBought - *result.flockAsked)
               << " after the tutorial asked for it\n";
   }
+  std::cout << "challenge stages cleared " << result.stagesCleared << ", treasures won "
+            << result.treasuresWon << ", guide goals met " << result.guideClaims << '\n';
   std::cout << "played " << GameTime(result.seconds) << " in " << static_cast<int>(real)
             << " s of real time\n";
   if (result.jam) {

@@ -201,6 +201,7 @@ void AttentivePlayer::Report(const Screen& screen) {
 bool AttentivePlayer::TakeWhatIsOffered(const Screen& screen) {
   for (const char* action : kTakeAndClose) {
     if (TapButton(screen, action)) {
+      if (std::string_view(action) == "GuideQuest_CompleteBtnClick") ++result_.guideClaims;
       Wait(0.3);
       return true;
     }

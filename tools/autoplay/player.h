@@ -37,6 +37,9 @@ struct AutoplayResult {
   // When the tutorial asked for the first capacity upgrade, and when the player could buy it.
   std::optional<double> flockAsked;
   std::optional<double> flockBought;
+  int stagesCleared = 0;  // Feather-challenge stages.
+  int treasuresWon = 0;
+  int guideClaims = 0;  // Guide goals met and their rewards taken.
 };
 
 // Plays like an attentive person: reads the screen, taps, drags and presses back, and nothing else.
@@ -90,7 +93,11 @@ class AttentivePlayer {
 
   // The feather challenge and its treasures (challenge.cpp); what the guide asks for (guide.cpp).
   void PlayChallenge();
+  bool TryChallengeStage();  // Answers whether the stage was cleared.
+  void LookAtTreasures();
   void FollowGuide(const Screen& screen);
+  void BuyForGuide(std::string_view goal);
+  void BurnForGuide();
   // The night field's two games, whenever their cool-downs allow (night_games.cpp).
   void PlayNightGames();
 
@@ -114,6 +121,10 @@ class AttentivePlayer {
   bool wanderingOff_ = false;
   bool autoExchange_ = false;
   double fieldSince_ = 0;
+  // The challenge's next stage, as the last visit showed it: the flock's worth a tap that it needs.
+  std::optional<std::int64_t> challengeNeeds_;
+  std::vector<std::string> treasuresToSee_;  // Won and not yet looked at.
+  std::string guideGoal_;                    // The guide's goal when the player last read it.
 };
 
 }  // namespace featherfield

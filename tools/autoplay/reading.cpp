@@ -100,6 +100,31 @@ std::optional<Fraction> ReadFoodStock(const Screen& screen) {
   return std::nullopt;
 }
 
+std::optional<Fraction> ReadGauge(const Screen& screen) {
+  for (const Screen::Label& label : screen.texts) {
+    const std::string_view text = label.text;
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos || text.find_first_of(" \n") != std::string_view::npos) {
+      continue;
+    }
+    const std::optional<std::int64_t> left = ReadCount(text.substr(0, slash));
+    const std::optional<std::int64_t> of = ReadCount(text.substr(slash + 1));
+    if (left && of && *of > 0) return Fraction{*left, *of};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> ReadCountAfter(const Screen& screen, std::string_view prefix) {
+  for (const Screen::Label& label : screen.texts) {
+    const std::string_view text = label.text;
+    const std::size_t at = text.find(prefix);
+    if (at == std::string_view::npos) continue;
+    const std::string_view rest = text.substr(at + prefix.size());
+    return ReadCount(rest.substr(0, rest.find('\n')));
+  }
+  return std::nullopt;
+}
+
 const Screen::Spot* FindButton(const Screen& screen, std::string_view action) {
   for (const Screen::Spot& button : screen.buttons) {
     const std::string_view name = button.name;

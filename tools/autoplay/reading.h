@@ -33,6 +33,12 @@ std::optional<Counters> ReadCounters(const Screen& screen);
 // The food stock on the food button, "(3 / 5)".
 std::optional<Fraction> ReadFoodStock(const Screen& screen);
 
+// A gauge's text, "8123/10000": how much is left of how much.
+std::optional<Fraction> ReadGauge(const Screen& screen);
+
+// The count that follows a text such as "Feathers per tap: ", up to the end of its line.
+std::optional<std::int64_t> ReadCountAfter(const Screen& screen, std::string_view prefix);
+
 // The first button with exactly that action, or with that action before its argument.
 const Screen::Spot* FindButton(const Screen& screen, std::string_view action);
 std::vector<const Screen::Spot*> FindButtons(const Screen& screen, std::string_view prefix);
