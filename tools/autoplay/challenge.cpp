@@ -76,7 +76,8 @@ void AttentivePlayer::PlayChallenge() {
 bool AttentivePlayer::TryChallengeStage() {
   if (!TapButton(Look(), "StartBtn")) return false;
   Wait(0.3);
-  const Screen::Spot* pad = FindButton(Look(), "EatTouch");
+  const Screen ready = Look();
+  const Screen::Spot* pad = FindButton(ready, "EatTouch");
   if (!pad) return false;
   // Held from the countdown on: the repeats count once it says go.
   const Vec2 point = pad->point;

@@ -84,7 +84,8 @@ void AttentivePlayer::BuyForGuide(std::string_view goal) {
       ReadFraction(goal.substr(open + 2, goal.size() - open - 3));
   if (!bought || !TapButton(Look(), "GuideQuest_UIMoveBtnClick")) return;
   Wait(0.5);
-  if (const Screen::Spot* row = FindButton(Look(), "DoveCreate")) {
+  const Screen list = Look();
+  if (const Screen::Spot* row = FindButton(list, "DoveCreate")) {
     driver_.Wheel(row->point, -100);
     Wait(0.3);
   }

@@ -42,6 +42,9 @@ std::optional<std::int64_t> ReadCountAfter(const Screen& screen, std::string_vie
 // The first button with exactly that action, or with that action before its argument.
 const Screen::Spot* FindButton(const Screen& screen, std::string_view action);
 std::vector<const Screen::Spot*> FindButtons(const Screen& screen, std::string_view prefix);
+// The answers point into the screen, so a screen that is gone by the next line is refused.
+const Screen::Spot* FindButton(const Screen&& screen, std::string_view action) = delete;
+std::vector<const Screen::Spot*> FindButtons(const Screen&& screen, std::string_view) = delete;
 bool Sees(const Screen& screen, std::string_view part);
 
 // A shop row: its label, whose first line names it, and the price that follows it.

@@ -52,7 +52,8 @@ void AttentivePlayer::ShopField() {
   Wait(0.3);
   // The feather rows first, then the diamond rows further down the list.
   for (const float steps : {-10.0f, 10.0f}) {
-    if (const Screen::Spot* row = FindButton(Look(), "Panel_Change:0")) {
+    const Screen page = Look();
+    if (const Screen::Spot* row = FindButton(page, "Panel_Change:0")) {
       driver_.Wheel(row->point + Vec2{0, 300}, steps);
       Wait(0.3);
     }
@@ -198,7 +199,8 @@ void AttentivePlayer::ShopDoves() {
     }
   }
   // The finest dove on sale is the most feathers turned into flock; the list ends with it.
-  if (const Screen::Spot* row = FindButton(Look(), "DoveCreate")) {
+  const Screen list = Look();
+  if (const Screen::Spot* row = FindButton(list, "DoveCreate")) {
     driver_.Wheel(row->point, 100);
     Wait(0.3);
   }
