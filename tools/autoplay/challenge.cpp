@@ -75,6 +75,7 @@ void AttentivePlayer::PlayChallenge() {
 
 bool AttentivePlayer::TryChallengeStage() {
   if (!TapButton(Look(), "StartBtn")) return false;
+  ++result_.gamesPlayed["challenge"];
   Wait(0.3);
   const Screen ready = Look();
   const Screen::Spot* pad = FindButton(ready, "EatTouch");

@@ -48,6 +48,7 @@ void AttentivePlayer::PlayMergeGame() {
     Wait(1);
   }
   Note("plays the merge game");
+  ++result_.gamesPlayed["merge game"];
   const double began = played_;
   while (played_ - began < kMergeGameLongest) {
     const Screen screen = Look();

@@ -95,6 +95,21 @@ int main(int argc, char** argv) try {
   }
   std::cout << "challenge stages cleared " << result.stagesCleared << ", treasures won "
             << result.treasuresWon << ", guide goals met " << result.guideClaims << '\n';
+  if (!result.gamesPlayed.empty()) {
+    std::cout << "rounds played:";
+    const char* comma = "";
+    for (const auto& [game, rounds] : result.gamesPlayed) {
+      std::cout << comma << ' ' << game << ' ' << rounds;
+      comma = ",";
+    }
+    std::cout << '\n';
+  }
+  if (result.nightPurse) {
+    std::cout << "left unspent: " << result.nightPurse->feathers << " silver feathers, "
+              << result.nightPurse->diamonds << " diamonds, "
+              << (result.goldenLeft ? std::to_string(*result.goldenLeft) : "?")
+              << " golden feathers\n";
+  }
   std::cout << "played " << GameTime(result.seconds) << " in " << static_cast<int>(real)
             << " s of real time\n";
   if (result.jam) {

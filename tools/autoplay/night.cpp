@@ -24,12 +24,7 @@ void AttentivePlayer::PlayNightField(const Screen& screen) {
   // Call night doves with every golden feather while there is room: "5 / 2" is 5 held, 2 a dove.
   const Screen::Spot* call = FindButton(screen, "Food_Season2FoodThrow");
   const std::optional<Counters> counters = ReadCounters(screen);
-  std::optional<Fraction> gold;
-  for (const Screen::Label& label : screen.texts) {
-    if (!label.text.starts_with("(") && label.text.find('+') == std::string::npos) {
-      if (const std::optional<Fraction> read = ReadFraction(label.text)) gold = read;
-    }
-  }
+  const std::optional<Fraction> gold = ReadGolden(screen);
   if (call && counters && gold && gold->of > 0) {
     const std::int64_t room = counters->flock.of - counters->flock.have;
     const std::int64_t calls = std::min(room, gold->have / gold->of);
@@ -47,6 +42,16 @@ void AttentivePlayer::PlayNightField(const Screen& screen) {
     return;
   }
   Wait(kGlance);
+}
+
+std::optional<Fraction> AttentivePlayer::ReadGolden(const Screen& screen) {
+  std::optional<Fraction> gold;
+  for (const Screen::Label& label : screen.texts) {
+    if (!label.text.starts_with("(") && label.text.find('+') == std::string::npos) {
+      if (const std::optional<Fraction> read = ReadFraction(label.text)) gold = read;
+    }
+  }
+  return gold;
 }
 
 void AttentivePlayer::NightChores() {

@@ -66,7 +66,14 @@ AutoplayResult AttentivePlayer::Play() {
     Act();
   }
   result_.seconds = played_;
-  if (driver_.IsRunning()) driver_.Quit();
+  if (driver_.IsRunning()) {
+    const Screen last = Look();
+    if (FindButton(last, "Basic_ActiveField_WithAnimation:_1")) {
+      result_.nightPurse = ReadCounters(last);
+      if (const std::optional<Fraction> gold = ReadGolden(last)) result_.goldenLeft = gold->have;
+    }
+    driver_.Quit();
+  }
   return result_;
 }
 

@@ -39,7 +39,11 @@ struct AutoplayResult {
   std::optional<double> flockBought;
   int stagesCleared = 0;  // Feather-challenge stages.
   int treasuresWon = 0;
-  int guideClaims = 0;  // Guide goals met and their rewards taken.
+  int guideClaims = 0;                     // Guide goals met and their rewards taken.
+  std::map<std::string, int> gamesPlayed;  // Mini game to the rounds played.
+  // What is left unspent at the end, read off the night field: silver, diamonds, golden feathers.
+  std::optional<Counters> nightPurse;
+  std::optional<std::int64_t> goldenLeft;
 };
 
 // Plays like an attentive person: reads the screen, taps, drags and presses back, and nothing else.
@@ -75,6 +79,8 @@ class AttentivePlayer {
   void ShopCreatures();
   void ExchangeFinalDoves();
   void PlayNightField(const Screen& screen);
+  // Golden feathers held, from the night field's "12 / 2": held, then the price of a call.
+  static std::optional<Fraction> ReadGolden(const Screen& screen);
   void NightChores();
   void ShopNight();
   // Sets the night call to the finest dove or, when `twins` and the field is crowded, to a twin
