@@ -67,6 +67,9 @@ AutoplayResult AttentivePlayer::Play() {
   }
   result_.seconds = played_;
   if (driver_.IsRunning()) {
+    // The last dove is greeted by a popup over the field.
+    for (int tries = 0; tries < 5 && TakeWhatIsOffered(Look()); ++tries) {
+    }
     const Screen last = Look();
     if (FindButton(last, "Basic_ActiveField_WithAnimation:_1")) {
       result_.nightPurse = ReadCounters(last);
