@@ -49,6 +49,7 @@ void AttentivePlayer::PlayNightField(const Screen& screen) {
 }
 
 void AttentivePlayer::NightChores() {
+  PlayNightGames();
   auto [at, fresh] = due_.try_emplace("night shop", played_);
   if (played_ < at->second) return;
   at->second = played_ + kShopEvery;

@@ -88,6 +88,8 @@ class AttentivePlayer {
   void FollowGuide(const Screen& screen);
   // The night field's two games, whenever their cool-downs allow (night_games.cpp).
   void PlayNightGames();
+  void PlayWhackADove();
+  void PlayTreasureDig();
 
   Driver& driver_;
   AutoplayOptions options_;
