@@ -151,7 +151,10 @@ void AttentivePlayer::ClaimPanel(std::string_view opener,
 void AttentivePlayer::ClosePanels() {
   for (int tries = 0; tries < 5; ++tries) {
     const Screen screen = Look();
-    if (FindButton(screen, "Food_ButtonUp") && !FindButton(screen, "Panel_BackArrowBtn")) return;
+    // The day field has its food bag, the night field its call for doves.
+    const bool field =
+        FindButton(screen, "Food_ButtonUp") || FindButton(screen, "Food_Season2FoodThrow");
+    if (field && !FindButton(screen, "Panel_BackArrowBtn")) return;
     if (!TapButton(screen, "Panel_BackArrowBtn")) driver_.Back();
     Wait(0.3);
   }

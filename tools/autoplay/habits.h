@@ -124,4 +124,15 @@ inline std::vector<std::string_view> Labels(std::span<const Upgrade> upgrades) {
   return labels;
 }
 
+// The night field's games. Game seconds before the player looks at their clocks again when it
+// could not read them, and the longest a round may take: it lasts 30 s.
+inline constexpr double kNightGamesRecheck = 60;
+inline constexpr double kNightGameLongest = 90;
+// Game seconds between taps at the dig: unhurried, and still in time for the box.
+inline constexpr double kDigTapEvery = 0.4;
+// Game seconds from seeing a dove in whack-a-dove to tapping it, and before a stump just tapped
+// is worth looking into again.
+inline constexpr double kWhackReaction = 0.25;
+inline constexpr double kWhackAgainAfter = 0.6;
+
 }  // namespace featherfield::habits

@@ -55,6 +55,7 @@ std::optional<Fraction> AttentivePlayer::ReadGolden(const Screen& screen) {
 }
 
 void AttentivePlayer::NightChores() {
+  PlayNightGames();
   auto [at, fresh] = due_.try_emplace("night shop", played_);
   if (played_ < at->second) return;
   at->second = played_ + kShopEvery;

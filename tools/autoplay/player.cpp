@@ -157,7 +157,11 @@ void AttentivePlayer::Act() {
     return;
   }
   Chores();
-  if (played_ - fieldSince_ > kDayStay && TapButton(screen, "Basic_ActiveField_WithAnimation:_2")) {
+  // The night field's games are played as soon as their clocks have run out.
+  const auto games = due_.find("night games");
+  const bool gamesDue = games != due_.end() && played_ >= games->second;
+  if ((played_ - fieldSince_ > kDayStay || gamesDue) &&
+      TapButton(screen, "Basic_ActiveField_WithAnimation:_2")) {
     fieldSince_ = played_;
     Wait(1.5);
     return;

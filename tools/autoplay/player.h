@@ -106,6 +106,8 @@ class AttentivePlayer {
   void BurnForGuide();
   // The night field's two games, whenever their cool-downs allow (night_games.cpp).
   void PlayNightGames();
+  void PlayWhackADove();
+  void PlayTreasureDig();
 
   Driver& driver_;
   AutoplayOptions options_;
