@@ -100,6 +100,23 @@ TEST_F(Season2Games, AnUnhurriedDigPaysOnceAndOpensAgainAfterItsCoolDown) {
   EXPECT_EQ(dig().Box_sr->picture, "dig/box_closed");
 }
 
+TEST_F(Season2Games, ACardReadsZeroOnlyOnceItsGameOpens) {
+  for (const Game game : {kWhack, kDig}) {
+    // Half a second before each opens, and again once it has.
+    const float grace = game == kDig ? Season2Treasure::kEntryGraceSeconds : 0.0f;
+    for (const float left : {grace + 0.5f, grace}) {
+      store().Set(game == kDig ? kDigCoolDown : kWhackCoolDown, left);
+      GoToSecondField();
+      TapCard(game);
+      const Season2CoolDown& coolDown = game == kDig ? *dig().coolDown : *whack().coolDown;
+      const bool open = left <= grace;
+      EXPECT_EQ(coolDown.cover->activeSelf(), !open) << game << " at " << left;
+      EXPECT_EQ(coolDown.clock->text() == "00:00", open) << game << " at " << left;
+      if (!open) Tap("PopUpOff");
+    }
+  }
+}
+
 TEST_F(Season2Games, ADigThatRunsOutOfTimePaysNothing) {
   GoToSecondField();
   Play(kDig);

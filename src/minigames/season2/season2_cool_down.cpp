@@ -1,6 +1,7 @@
 #include "minigames/season2/season2_cool_down.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/numbers/count_text.h"
@@ -29,7 +30,8 @@ void Season2CoolDown::Update() {
 
 void Season2CoolDown::Show(float secondsLeft) {
   cover->SetActive(secondsLeft > grace_);
-  const int seconds = static_cast<int>(secondsLeft);
+  // The seconds until the game opens, rounded up, so that a closed game never reads 00:00.
+  const int seconds = static_cast<int>(std::ceil(std::max(secondsLeft - grace_, 0.0f)));
   if (std::exchange(shownSeconds_, seconds) == seconds) return;
   clock->SetText(MinutesAndSeconds(seconds));
   captionedClock->SetText(Localize("재입장까지 남은 시간") + "\n" + clock->text());
