@@ -129,7 +129,7 @@ inline std::vector<std::string_view> Labels(std::span<const Upgrade> upgrades) {
 inline constexpr double kNightGamesRecheck = 60;
 inline constexpr double kNightGameLongest = 90;
 // Game seconds between taps at the dig: unhurried, and still in time for the box.
-inline constexpr double kDigTapEvery = 0.4;
+inline constexpr double kDigTapEvery = 0.6;
 // Game seconds from seeing a dove in whack-a-dove to tapping it, and before a stump just tapped
 // is worth looking into again.
 inline constexpr double kWhackReaction = 0.25;
