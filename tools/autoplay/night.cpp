@@ -109,7 +109,7 @@ bool AttentivePlayer::ChooseNightDove(const Screen& field, bool twins) {
   }
   std::optional<int> lowestLone;
   for (const auto& [level, count] : byLevel) {
-    if (count == 1 && level < kLastNightDove) {
+    if (count == 1 && level > kFinalDove && level < kLastNightDove) {
       lowestLone = level;
       break;
     }
@@ -127,23 +127,32 @@ bool AttentivePlayer::ChooseNightDove(const Screen& field, bool twins) {
   };
   std::optional<std::int64_t> at = shown();
   if (!at) return false;
-  // Up to the finest, then down to the twin when one is wanted.
-  const auto step = [&](std::string_view arrow) {
-    if (!TapButton(Look(), arrow)) return false;
+  // Up to the finest, then down to the twin when one is wanted. Each tap moves it one dove; the
+  // taps are counted, in case one does nothing.
+  int taps = 0;
+  const auto step = [&](bool up) {
+    if (++taps > 3 * kLastNightDove) return false;
+    if (!TapButton(Look(), up ? "Season2Item_DoveBuyLevel_Select:true"
+                              : "Season2Item_DoveBuyLevel_Select:false")) {
+      return false;
+    }
     const std::optional<std::int64_t> next = shown();
     const bool moved = next && *next != *at;
     if (next) at = next;
     return moved;
   };
-  int taps = 0;
-  while (++taps < kLastNightDove && step("Season2Item_DoveBuyLevel_Select:true")) {
+  while (step(true)) {
   }
   if (!twins || !crowded || !lowestLone || *lowestLone >= *at) return false;
   const std::int64_t twin = *lowestLone;
-  while (++taps < 2 * kLastNightDove && at.value() > twin &&
-         step("Season2Item_DoveBuyLevel_Select:false")) {
+  while (at.value() > twin && step(false)) {
   }
-  if (at != twin) return false;
+  if (at != twin) {
+    // Short of the twin: back to the finest, which the ordinary calls want.
+    while (step(true)) {
+    }
+    return false;
+  }
   Note("calls a twin for night dove " + std::to_string(twin));
   return true;
 }
