@@ -210,16 +210,16 @@ void AttentivePlayer::BuyGoldenUpgrades() {
   // Better exchange pays for itself within hours, so it comes first; the other rows, further down
   // the page, get what is left above a reserve of night doves to call.
   bool scrolled = false;
-  std::optional<std::int64_t>
-      gold;  // The balance stands above the exchange, which may scroll away.
+  std::optional<std::int64_t> before;  // The balance before the last purchase.
   for (int bought = 0; bought < kGoldenBuysAVisit;) {
     const Screen screen = Look();
-    for (std::size_t i = 0; i + 1 < screen.texts.size(); ++i) {
-      if (screen.texts[i + 1].text.starts_with("Trade one final dove")) {
-        gold = ReadCount(screen.texts[i].text);
-      }
-    }
-    if (!gold || *gold <= 0) return;
+    // The balance stands under the page's tab, above the list, however far that has scrolled.
+    const auto tab = std::ranges::find(screen.texts, "Golden", &Screen::Label::text);
+    const std::optional<std::int64_t> gold =
+        tab == screen.texts.end() || tab + 1 == screen.texts.end() ? std::nullopt
+                                                                   : ReadCount(tab[1].text);
+    // A tap that took nothing says that the row costs more than is left.
+    if (!gold || *gold <= 0 || gold == before) return;
     const Screen::Spot* pick = FindButton(screen, "GoldDoubleBuyBtn");
     if (!pick && *gold <= kGoldenReserve) return;
     for (const char* row : {"SecondBuyBtn", "DiaDoubleBuyBtn", "BuyPriceSaleBtn",
@@ -237,8 +237,8 @@ void AttentivePlayer::BuyGoldenUpgrades() {
     Note("buys golden " + pick->name);
     Tap(pick->point);
     Wait(0.2);
+    before = gold;
     ++bought;
-    --*gold;  // At least one.
   }
 }
 
