@@ -100,20 +100,25 @@ TEST_F(Season2Games, AnUnhurriedDigPaysOnceAndOpensAgainAfterItsCoolDown) {
   EXPECT_EQ(dig().Box_sr->picture, "dig/box_closed");
 }
 
-TEST_F(Season2Games, ACardReadsZeroOnlyOnceItsGameOpens) {
-  for (const Game game : {kWhack, kDig}) {
-    // Half a second before each opens, and again once it has.
-    const float grace = game == kDig ? Season2Treasure::kEntryGraceSeconds : 0.0f;
-    for (const float left : {grace + 0.5f, grace}) {
-      store().Set(game == kDig ? kDigCoolDown : kWhackCoolDown, left);
-      GoToSecondField();
-      TapCard(game);
-      const Season2CoolDown& coolDown = game == kDig ? *dig().coolDown : *whack().coolDown;
-      const bool open = left <= grace;
-      EXPECT_EQ(coolDown.cover->activeSelf(), !open) << game << " at " << left;
-      EXPECT_EQ(coolDown.clock->text() == "00:00", open) << game << " at " << left;
-      if (!open) Tap("PopUpOff");
-    }
+TEST_F(Season2Games, ACardCountsWholeSecondsDownAndItsGameOpensAsTheRestEnds) {
+  // Whack-a-dove opens only once its rest is over, so its card reads 00:00 for its last second;
+  // the dig lets the player in with a second to go.
+  struct Case {
+    Game game;
+    float left;
+    const char* clock;
+    bool open;
+  };
+  for (const Case& each : {Case{kWhack, 61.8f, "01:01", false}, Case{kWhack, 0.8f, "00:00", false},
+                           Case{kWhack, 0, "00:00", true}, Case{kDig, 1.8f, "00:01", false},
+                           Case{kDig, 1, "00:00", true}}) {
+    store().Set(each.game == kDig ? kDigCoolDown : kWhackCoolDown, each.left);
+    GoToSecondField();
+    TapCard(each.game);
+    const Season2CoolDown& coolDown = each.game == kDig ? *dig().coolDown : *whack().coolDown;
+    EXPECT_EQ(coolDown.clock->text(), each.clock) << each.game << " at " << each.left;
+    EXPECT_EQ(coolDown.cover->activeSelf(), !each.open) << each.game << " at " << each.left;
+    if (!each.open) Tap("PopUpOff");
   }
 }
 

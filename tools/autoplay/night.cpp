@@ -109,7 +109,7 @@ bool AttentivePlayer::ChooseNightDove(const Screen& field, bool twins) {
   }
   std::optional<int> lowestLone;
   for (const auto& [level, count] : byLevel) {
-    if (count == 1 && level < kLastNightDove) {
+    if (count == 1 && level > kFinalDove && level < kLastNightDove) {
       lowestLone = level;
       break;
     }
@@ -127,23 +127,32 @@ bool AttentivePlayer::ChooseNightDove(const Screen& field, bool twins) {
   };
   std::optional<std::int64_t> at = shown();
   if (!at) return false;
-  // Up to the finest, then down to the twin when one is wanted.
-  const auto step = [&](std::string_view arrow) {
-    if (!TapButton(Look(), arrow)) return false;
+  // Up to the finest, then down to the twin when one is wanted. Each tap moves it one dove; the
+  // taps are counted, in case one does nothing.
+  int taps = 0;
+  const auto step = [&](bool up) {
+    if (++taps > 3 * kLastNightDove) return false;
+    if (!TapButton(Look(), up ? "Season2Item_DoveBuyLevel_Select:true"
+                              : "Season2Item_DoveBuyLevel_Select:false")) {
+      return false;
+    }
     const std::optional<std::int64_t> next = shown();
     const bool moved = next && *next != *at;
     if (next) at = next;
     return moved;
   };
-  int taps = 0;
-  while (++taps < kLastNightDove && step("Season2Item_DoveBuyLevel_Select:true")) {
+  while (step(true)) {
   }
   if (!twins || !crowded || !lowestLone || *lowestLone >= *at) return false;
   const std::int64_t twin = *lowestLone;
-  while (++taps < 2 * kLastNightDove && at.value() > twin &&
-         step("Season2Item_DoveBuyLevel_Select:false")) {
+  while (at.value() > twin && step(false)) {
   }
-  if (at != twin) return false;
+  if (at != twin) {
+    // Short of the twin: back to the finest, which the ordinary calls want.
+    while (step(true)) {
+    }
+    return false;
+  }
   Note("calls a twin for night dove " + std::to_string(twin));
   return true;
 }
@@ -201,16 +210,16 @@ void AttentivePlayer::BuyGoldenUpgrades() {
   // Better exchange pays for itself within hours, so it comes first; the other rows, further down
   // the page, get what is left above a reserve of night doves to call.
   bool scrolled = false;
-  std::optional<std::int64_t>
-      gold;  // The balance stands above the exchange, which may scroll away.
+  std::optional<std::int64_t> before;  // The balance before the last purchase.
   for (int bought = 0; bought < kGoldenBuysAVisit;) {
     const Screen screen = Look();
-    for (std::size_t i = 0; i + 1 < screen.texts.size(); ++i) {
-      if (screen.texts[i + 1].text.starts_with("Trade one final dove")) {
-        gold = ReadCount(screen.texts[i].text);
-      }
-    }
-    if (!gold || *gold <= 0) return;
+    // The balance stands under the page's tab, above the list, however far that has scrolled.
+    const auto tab = std::ranges::find(screen.texts, "Golden", &Screen::Label::text);
+    const std::optional<std::int64_t> gold =
+        tab == screen.texts.end() || tab + 1 == screen.texts.end() ? std::nullopt
+                                                                   : ReadCount(tab[1].text);
+    // A tap that took nothing says that the row costs more than is left.
+    if (!gold || *gold <= 0 || gold == before) return;
     const Screen::Spot* pick = FindButton(screen, "GoldDoubleBuyBtn");
     if (!pick && *gold <= kGoldenReserve) return;
     for (const char* row : {"SecondBuyBtn", "DiaDoubleBuyBtn", "BuyPriceSaleBtn",
@@ -228,8 +237,8 @@ void AttentivePlayer::BuyGoldenUpgrades() {
     Note("buys golden " + pick->name);
     Tap(pick->point);
     Wait(0.2);
+    before = gold;
     ++bought;
-    --*gold;  // At least one.
   }
 }
 

@@ -19,8 +19,15 @@ using namespace habits;
 
 namespace {
 
-// The cards of the games panel, top to bottom.
-constexpr std::array<std::string_view, 2> kCards = {"Whack-a-dove", "Treasure dig"};
+// The cards of the games panel, top to bottom: the title, the start of a round, and the round's
+// name in the player's count.
+struct Card {
+  std::string_view title;
+  std::string_view start;
+  const char* rounds;
+};
+constexpr std::array kCards = {Card{"Whack-a-dove", "Game_GameStart", "whack-a-dove"},
+                               Card{"Treasure dig", "Basic_GameStart", "dig"}};
 
 // "04:45": what is left of a game's rest, as the card and the wait popup show it.
 std::optional<double> ReadClock(std::string_view text) {
@@ -44,11 +51,10 @@ std::optional<double> RestLeft(const Screen& panel, std::string_view title) {
   return clock ? std::max(*clock, 1.0) : 0;
 }
 
-const Screen::Spot* PlayButton(const Screen& panel, std::string_view title) {
+const Screen::Spot* PlayButton(const Screen& panel, const Card& card) {
   std::vector<const Screen::Spot*> buttons = FindButtons(panel, "Basic_GameEnter");
   std::ranges::sort(buttons, {}, [](const Screen::Spot* button) { return button->point.y; });
-  const auto card = std::ranges::find(kCards, title);
-  const auto index = static_cast<std::size_t>(card - kCards.begin());
+  const auto index = static_cast<std::size_t>(&card - kCards.data());
   return buttons.size() == kCards.size() ? buttons[index] : nullptr;
 }
 
@@ -77,18 +83,24 @@ void AttentivePlayer::PlayNightGames() {
   auto [at, fresh] = due_.try_emplace("night games", played_);
   if (played_ < at->second) return;
   at->second = played_ + kNightGamesRecheck;
-  for (const std::string_view title : kCards) {
+  for (const Card& card : kCards) {
     if (!TapButton(Look(), "ContentsActivePanel")) return;
     Wait(0.5);
     const Screen panel = Look();
-    const Screen::Spot* play = PlayButton(panel, title);
-    if (play && RestLeft(panel, title) == 0.0) {
+    const Screen::Spot* play = PlayButton(panel, card);
+    if (play && RestLeft(panel, card.title) == 0.0) {
       Tap(play->point);
       Wait(1);
-      if (title == kCards[0]) {
-        PlayWhackADove();
+      if (TapButton(Look(), card.start)) {
+        Wait(0.3);
+        ++result_.gamesPlayed[card.rounds];
+        if (&card == &kCards[0]) {
+          PlayWhackADove();
+        } else {
+          PlayTreasureDig();
+        }
       } else {
-        PlayTreasureDig();
+        TapButton(Look(), "PopUpOff");  // It was still resting after all.
       }
     }
     ClosePanels();
@@ -98,8 +110,8 @@ void AttentivePlayer::PlayNightGames() {
   Wait(0.5);
   const Screen panel = Look();
   double soonest = kNightGamesRecheck;
-  for (const std::string_view title : kCards) {
-    if (const std::optional<double> rest = RestLeft(panel, title))
+  for (const Card& card : kCards) {
+    if (const std::optional<double> rest = RestLeft(panel, card.title))
       soonest = std::min(soonest, *rest);
   }
   at->second = played_ + soonest;
@@ -107,12 +119,6 @@ void AttentivePlayer::PlayNightGames() {
 }
 
 void AttentivePlayer::PlayWhackADove() {
-  if (!TapButton(Look(), "Game_GameStart")) {
-    TapButton(Look(), "PopUpOff");
-    return;
-  }
-  Wait(0.3);
-  ++result_.gamesPlayed["whack-a-dove"];
   std::array<int, 5> taps{};
   std::vector<std::pair<Vec2, double>> lately;  // Stumps tapped, and when.
   const double began = played_;
@@ -148,12 +154,6 @@ void AttentivePlayer::PlayWhackADove() {
 }
 
 void AttentivePlayer::PlayTreasureDig() {
-  if (!TapButton(Look(), "Basic_GameStart")) {
-    TapButton(Look(), "PopUpOff");
-    return;
-  }
-  Wait(0.3);
-  ++result_.gamesPlayed["dig"];
   int blocks = 0;
   std::optional<std::int64_t> pecksLeft;
   const double began = played_;

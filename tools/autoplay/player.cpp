@@ -131,11 +131,13 @@ void AttentivePlayer::Act() {
   }
   const bool night = FindButton(screen, "Basic_ActiveField_WithAnimation:_1") != nullptr;
   if (Merge(screen)) {
-    // A field that always has a pair to merge must not keep the player from the shops.
+    // A field that always has a pair to merge must not keep the player from the shops, nor the day
+    // field, which food fills again and again, from the night field.
     if (night) {
       NightChores();
     } else {
       Chores();
+      GoOverToNight();
     }
     return;
   }
@@ -157,16 +159,19 @@ void AttentivePlayer::Act() {
     return;
   }
   Chores();
-  // The night field's games are played as soon as their clocks have run out.
+  if (!GoOverToNight()) Wait(kGlance);
+}
+
+bool AttentivePlayer::GoOverToNight() {
+  // After its stay on the day field, or as soon as the clocks of the night field's games have run
+  // out.
   const auto games = due_.find("night games");
   const bool gamesDue = games != due_.end() && played_ >= games->second;
-  if ((played_ - fieldSince_ > kDayStay || gamesDue) &&
-      TapButton(screen, "Basic_ActiveField_WithAnimation:_2")) {
-    fieldSince_ = played_;
-    Wait(1.5);
-    return;
-  }
-  Wait(kGlance);
+  if (highest_ < kFinalDove || (played_ - fieldSince_ <= kDayStay && !gamesDue)) return false;
+  if (!TapButton(Look(), "Basic_ActiveField_WithAnimation:_2")) return false;
+  fieldSince_ = played_;
+  Wait(1.5);
+  return true;
 }
 
 void AttentivePlayer::Notice(const Screen& screen) {

@@ -78,6 +78,8 @@ class AttentivePlayer {
   void RefillIfWorthIt(const Screen& screen);
   void ShopCreatures();
   void ExchangeFinalDoves();
+  // Answers whether it went.
+  bool GoOverToNight();
   void PlayNightField(const Screen& screen);
   // Golden feathers held, from the night field's "12 / 2": held, then the price of a call.
   static std::optional<Fraction> ReadGolden(const Screen& screen);

@@ -1,7 +1,6 @@
 #include "minigames/season2/season2_cool_down.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "core/numbers/count_text.h"
@@ -30,8 +29,8 @@ void Season2CoolDown::Update() {
 
 void Season2CoolDown::Show(float secondsLeft) {
   cover->SetActive(secondsLeft > grace_);
-  // The seconds until the game opens, rounded up, so that a closed game never reads 00:00.
-  const int seconds = static_cast<int>(std::ceil(std::max(secondsLeft - grace_, 0.0f)));
+  // Whole seconds, cut down: the rest's last second reads 00:00, even where the game still waits.
+  const int seconds = static_cast<int>(secondsLeft);
   if (std::exchange(shownSeconds_, seconds) == seconds) return;
   clock->SetText(MinutesAndSeconds(seconds));
   captionedClock->SetText(Localize("재입장까지 남은 시간") + "\n" + clock->text());
