@@ -44,9 +44,10 @@ inline constexpr double kStrandedAfter = 300;
 // Twins bought in one visit to the dove shop; while any dove is stranded, food leaves it a place.
 inline constexpr std::size_t kTwinsAVisit = 6;
 
-// Golden feathers: levels bought in one visit, and what the rows after Better exchange leave.
+// Golden feathers: levels bought in one visit, and what the night calls leave for the golden rows
+// until they are all at their top.
 inline constexpr int kGoldenBuysAVisit = 10;
-inline constexpr std::int64_t kGoldenReserve = 60;
+inline constexpr std::int64_t kGoldenReserve = 20;
 
 // Buttons that only close something or take a gift, tapped whenever they show.
 inline constexpr std::array kTakeAndClose = {

@@ -21,13 +21,15 @@ namespace featherfield {
 using namespace habits;
 
 void AttentivePlayer::PlayNightField(const Screen& screen) {
-  // Call night doves with every golden feather while there is room: "5 / 2" is 5 held, 2 a dove.
+  // Call night doves while there is room: "5 / 2" is 5 held, 2 a dove. Until the golden rows are
+  // all at their top, a few feathers are kept for them.
   const Screen::Spot* call = FindButton(screen, "Food_Season2FoodThrow");
   const std::optional<Counters> counters = ReadCounters(screen);
   const std::optional<Fraction> gold = ReadGolden(screen);
   if (call && counters && gold && gold->of > 0) {
     const std::int64_t room = counters->flock.of - counters->flock.have;
-    const std::int64_t calls = std::min(room, gold->have / gold->of);
+    const std::int64_t spare = gold->have - (goldenRowsLeft_ ? kGoldenReserve : 0);
+    const std::int64_t calls = std::min(room, std::max<std::int64_t>(spare, 0) / gold->of);
     for (std::int64_t i = 0; i < calls; ++i) Tap(call->point);
     if (calls > 0) {
       Wait(0.5);
@@ -208,7 +210,7 @@ void AttentivePlayer::BuyScenery() {
 
 void AttentivePlayer::BuyGoldenUpgrades() {
   // Better exchange pays for itself within hours, so it comes first; the other rows, further down
-  // the page, get what is left above a reserve of night doves to call.
+  // the page, get the feathers that the calls leave them (see `goldenRowsLeft_`).
   bool scrolled = false;
   std::optional<std::int64_t> before;  // The balance before the last purchase.
   for (int bought = 0; bought < kGoldenBuysAVisit;) {
@@ -221,20 +223,22 @@ void AttentivePlayer::BuyGoldenUpgrades() {
     // A tap that took nothing says that the row costs more than is left.
     if (!gold || *gold <= 0 || gold == before) return;
     const Screen::Spot* pick = FindButton(screen, "GoldDoubleBuyBtn");
-    if (!pick && *gold <= kGoldenReserve) return;
     for (const char* row : {"SecondBuyBtn", "DiaDoubleBuyBtn", "BuyPriceSaleBtn",
                             "MimicCooltimeBtn", "HamsterPercentBtn"}) {
       if (!pick) pick = FindButton(screen, row);
     }
     if (!pick) {
       const Screen::Spot* page = FindButton(screen, "LastDoveToGold");
-      if (scrolled || !page) return;
+      if (scrolled || !page) {
+        goldenRowsLeft_ = bought > 0;  // None is on offer: every row is at its top.
+        return;
+      }
       driver_.Wheel(page->point, 10);
       Wait(0.3);
       scrolled = true;
       continue;
     }
-    Note("buys golden " + pick->name);
+    Note("taps golden " + pick->name);  // It may cost more than is left.
     Tap(pick->point);
     Wait(0.2);
     before = gold;

@@ -130,6 +130,7 @@ class AttentivePlayer {
   int highest_ = 0;
   bool wanderingOff_ = false;
   bool autoExchange_ = false;
+  bool goldenRowsLeft_ = true;  // Until a visit finds every golden row at its top.
   double fieldSince_ = 0;
   // The challenge's next stage, as the last visit showed it: the flock's worth a tap that it needs.
   std::optional<std::int64_t> challengeNeeds_;
