@@ -75,6 +75,14 @@ void BuildAccountStartUp(Node& root, scene1& intro) {
                BIND(manager, OnTryAgainButtonClick));
   manager.tryAgainPanel = offline.node;
 
+  const Frame unreachable =
+      BuildObstacle(canvas, "icons/cloud", "클라우드 연결 실패", "클라우드 연결 실패 설명");
+  DialogButton(unreachable, 0, 2, kCreamButton, Term(root, "클라우드 없이 하기"),
+               BIND(manager, OnPlayWithoutCloudClick));
+  DialogButton(unreachable, 1, 2, kLeafButton, Term(root, "다시 시도"),
+               BIND(manager, OnTryAgainButtonClick));
+  manager.cloudTroublePanel = unreachable.node;
+
   const Frame outdated =
       BuildObstacle(canvas, "icons/upgrade", "업데이트 필요", "업데이트 필요 설명");
   DialogButton(outdated, 0, 1, kCreamButton, Term(root, "게임 끝내기"), BIND(manager, Quit));

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
+#include "online/account/backup_time.h"
 #include "online/account/version_rule.h"
 #include "online/online_keys.h"
 #include "platform/services/game_services.h"
@@ -70,6 +72,13 @@ class Account : public Journey {
     driver().Quit();
     store().Wipe();
   }
+  void PlayWithoutCloud() {
+    Tap("OnPlayWithoutCloudClick");
+    WaitUntil([this] {
+      DismissPopups();
+      return CanTap("Food_ButtonUp");
+    });
+  }
   void AwaitLoadPrompt() {
     WaitUntil([this] { return Sees("There is a saved game"); }, 2 * kIntroSeconds);
     EXPECT_FALSE(CanTap(kStart));
@@ -79,19 +88,28 @@ class Account : public Journey {
   TempFolder cloudFolder_;
 };
 
-TEST(VersionRule, ComparesComponentByComponentAndSkipsTheSecond) {
+TEST(VersionRule, ComparesInOrderAndSkipsTheSecondComponent) {
   const struct {
     const char* server;
     const char* app;
     bool accepted;
   } kCases[] = {
       {"999.0.0", "1000.0.0", false}, {"888.9.9", "0", true},      {"1.7.0", "1.2.0", true},
-      {"1.2.3", "1.2.2", false},      {"1.0.5", "2.0.3", false},   {"1.0.5", "1.9.5", true},
-      {"2.0.0", "1.9.9", false},      {"1.0.0.0", "1.0.0", false}, {"1.x", "1.0", false},
-      {"", "1.0.0", false},           {"1.0.", "1.0.0", false}};
+      {"1.2.3", "1.2.2", false},      {"1.0.5", "2.0.3", true},    {"0.9.9", "1.0.0", true},
+      {"1.0.5", "1.9.5", true},       {"1.5.0", "1.0.9", true},    {"2.0.0", "1.9.9", false},
+      {"1.0.0", "1.0.0", true},       {"1.0.0.1", "1.0.0", false}, {"1.0.0.0", "1.0.0", true},
+      {"1.0", "1.0.1", true},         {"1.x", "1.0", false},       {"", "1.0.0", false},
+      {"1.0.", "1.0.0", false},       {"1.0.0", "", false}};
   for (const auto& [server, app, accepted] : kCases) {
     EXPECT_EQ(VersionCompare(server, app), accepted) << server << " against " << app;
   }
+}
+
+TEST(BackupTime, IsOnTheTwentyFourHourClock) {
+  using namespace std::chrono;
+  const local_days day{2025y / May / 14d};
+  EXPECT_EQ(BackupTimeText(day + 17h + 5min + 9s), "2025/05/14 17:05:09");
+  EXPECT_EQ(BackupTimeText(day + 30min), "2025/05/14 00:30:00");
 }
 
 TEST_F(Account, ANewDeviceIsOfferedTheSavedGameAndGetsIt) {
@@ -165,6 +183,8 @@ TEST_F(Account, ANodeThatAnotherDeviceFilledFirstIsNotOverwritten) {
     FailWhere(CloudCall::Kind::kRead, "GameData", read);
     Transfer("OnFBSaveBtnClick");
     EXPECT_TRUE(Sees("The backup failed!"));
+    EXPECT_TRUE(Sees("another device's game"));
+    ExpectAllTextsFit();
     Tap(kOk);
   }
   driver().cloud().fault = {};
@@ -215,16 +235,26 @@ TEST_F(Account, TheStartAfterARestoreRetriesAFailedRead) {
   WaitUntil([this] { return CanTap(kStart); }, kIntroSeconds);
 }
 
-TEST_F(Account, WhenTheIndexWriteFailsThePlayerGetsInButNoBackupClaimsSuccess) {
+TEST_F(Account, WhenTheIndexWriteFailsThePlayerGetsInAndALaterBackupSettlesTheAccount) {
   PrepareReturningPlayer();
   FailWhere(CloudCall::Kind::kUpdate, "User");
   EnterField();
   OpenCloudPanel();
+  EXPECT_TRUE(Sees("Not linked to the cloud"));
   Transfer("OnFBSaveBtnClick");
-  EXPECT_TRUE(Sees("파이어베이스 아이디 할당 불가."));
+  EXPECT_TRUE(Sees("isn't linked to the cloud yet"));
+  ExpectAllTextsFit();
   Tap(kOk);
   EXPECT_TRUE(CanTap("OnFBSaveBtnClick"));
   EXPECT_TRUE(Sees("No backup yet"));
+
+  driver().cloud().fault = {};
+  Transfer("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("Backup complete!"));
+  EXPECT_FALSE(Copy(NodeKey()).IsNull());
+  EXPECT_FALSE(Sees("Not linked to the cloud"));
+  Restart();
+  EnterField();  // The node is this device's own: no question.
 }
 
 TEST_F(Account, AnIdIsEscapedAndAnIllegalNodeKeyIsAFailedLookup) {
@@ -243,10 +273,97 @@ TEST_F(Account, ARefusedVersionOpensTheStorePageOnceAndNeverTheGame) {
   Start();
   Wait(3 * kIntroSeconds);
   EXPECT_TRUE(Sees("Update needed"));
+  EXPECT_FALSE(Sees("Connecting..."));
   EXPECT_FALSE(CanTap(kStart));
   EXPECT_THAT(driver().device().openedAddresses, ElementsAre("https://example.org/featherfield"));
   driver().cloud().Set("System/Version", "888.0.0");
   EnterField();
+}
+
+TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLater) {
+  PrepareReturningPlayer();
+  store().Set(kDiamonds, 4321);
+  const auto versionOfType = [this](Json value) {
+    return [this, value] { driver().cloud().Set("System/Version", value); };
+  };
+  const auto failing = [this](CloudCall::Kind kind, const char* prefix, CloudFault fault) {
+    return [=, this] { FailWhere(kind, prefix, fault); };
+  };
+  const std::vector<std::function<void()>> faults{
+      failing(CloudCall::Kind::kRead, "System", CloudFault::kFail),
+      failing(CloudCall::Kind::kRead, "User", CloudFault::kFail),
+      failing(CloudCall::Kind::kRead, "", CloudFault::kHang),
+      versionOfType(Json()),
+      versionOfType(Json(5)),
+  };
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(&fault - faults.data());
+    fault();
+    Start();
+    WaitUntil([this] { return Sees("Cloud unavailable"); }, 12);
+    EXPECT_FALSE(Sees("Connecting..."));
+    ExpectAllTextsFit();
+    Tap("OnTryAgainButtonClick");
+    EXPECT_FALSE(Sees("Cloud unavailable"));
+    WaitUntil([this] { return Sees("Cloud unavailable"); }, 12);
+    PlayWithoutCloud();
+    EXPECT_EQ(store().Get(kDiamonds), 4321);
+    driver().cloud().fault = {};
+    driver().cloud().Set("System/Version", "0.0.0");
+    driver().Quit();
+  }
+  EXPECT_TRUE(driver().cloud().Get("User").IsNull());
+
+  FailWhere(CloudCall::Kind::kRead, "User", CloudFault::kFail);
+  Start();
+  WaitUntil([this] { return Sees("Cloud unavailable"); }, 12);
+  PlayWithoutCloud();
+  OpenCloudPanel();
+  EXPECT_TRUE(Sees("Not linked to the cloud"));
+  driver().cloud().fault = {};
+  Transfer("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("Backup complete!"));
+  EXPECT_EQ(Copy(NodeKey())["DIA"], Json(4321));
+}
+
+TEST_F(Account, ASlowAnswerIsWaitedForAndALateOneChangesNothing) {
+  PrepareReturningPlayer();
+  const auto hold = [this](const char* prefix) {
+    driver().cloud().fault = [prefix, held = false](const CloudCall& call) mutable {
+      if (held || call.kind != CloudCall::Kind::kRead || !call.path.starts_with(prefix)) {
+        return CloudFault::kNone;
+      }
+      held = true;
+      return CloudFault::kHold;
+    };
+  };
+  const auto reads = [this](const char* prefix) {
+    return std::ranges::count_if(driver().cloud().calls, [prefix](const CloudCall& call) {
+      return call.kind == CloudCall::Kind::kRead && call.path.starts_with(prefix);
+    });
+  };
+
+  hold("System");
+  Start();
+  Wait(8);
+  driver().cloud().ReleaseHeld();
+  WaitUntil([this] { return CanTap(kStart); }, kIntroSeconds);
+  EXPECT_EQ(reads("System"), 1);
+
+  // A lookup that answers after the chain gave up on it finds no account, as the one before did.
+  driver().Quit();
+  driver().cloud().Set("User", Json());
+  hold("User");
+  Start();
+  WaitUntil([this] { return CanTap(kStart); }, 30);
+  driver().cloud().ReleaseHeld();
+  for (int frame = 0; frame < 60; ++frame) {
+    driver().Frame();
+    ASSERT_TRUE(CanTap(kStart)) << frame;
+  }
+  Wait(5);
+  EXPECT_TRUE(CanTap(kStart));
+  EXPECT_EQ(driver().cloud().Get("GameData").AsObject()->size(), 2);  // The first run's, and one.
 }
 
 TEST_F(Account, OfflineWaitsForTheNetworkAndARefusedSignInPlaysAsAGuest) {
@@ -292,7 +409,7 @@ TEST_F(Account, EveryEndingOfATransferFreesTheButtonsAndOnlyARestoreChangesTheSa
   EXPECT_TRUE(Sees("No backup yet"));
   FailWhere(CloudCall::Kind::kRead, "");
   expectEnding("OnFBSaveBtnClick", "Backup complete!");
-  EXPECT_TRUE(Sees("Last backup: 2025/05/14 01:00:"));
+  EXPECT_TRUE(Sees("Last backup: 2025/05/14 13:00:"));
 
   store().Set(kGoldenFeathers, 99);
   expectEnding("OnFBLoadBtnClick", "Loading failed");

@@ -30,9 +30,12 @@ Future<CloudAnswer> ScriptedCloud::Pass(CloudCall call,
   calls.push_back(std::move(call));
 
   Request request;
-  if (fate == CloudFault::kNone) request.fromBackend = send();
+  if (fate == CloudFault::kNone || fate == CloudFault::kHold) request.fromBackend = send();
   if (fate == CloudFault::kFail) request.fromBackend.Fulfil({"the line is down", {}});
-  return (fate == CloudFault::kHang ? hung_ : underWay_).emplace_back(std::move(request)).toGame;
+  std::vector<Request>& list = fate == CloudFault::kHang   ? hung_
+                               : fate == CloudFault::kHold ? held_
+                                                           : underWay_;
+  return list.emplace_back(std::move(request)).toGame;
 }
 
 Json ScriptedCloud::Get(std::string_view path) { return Await(backend().Read(path)); }
@@ -54,9 +57,15 @@ void ScriptedCloud::Deliver() {
   underWay_.clear();
 }
 
+void ScriptedCloud::ReleaseHeld() {
+  underWay_.insert(underWay_.end(), held_.begin(), held_.end());
+  held_.clear();
+}
+
 void ScriptedCloud::Close() {
   underWay_.clear();
   hung_.clear();
+  held_.clear();
   backend_.reset();
 }
 

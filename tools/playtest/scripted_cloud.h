@@ -20,6 +20,7 @@ enum class CloudFault {
   kNone,
   kFail,  // The request fails and changes nothing.
   kHang,  // It is never sent, and never answered.
+  kHold,  // It is sent, and its answer waits for ReleaseHeld.
 };
 
 // A real cloud database behind a line that can be made to fail. So does every read and update while
@@ -45,7 +46,9 @@ class ScriptedCloud final : public CloudDatabase {
   // Waits for the requests under way and hands over their answers. Until then none is ready, so the
   // frame that an answer arrives in does not depend on how fast the database is.
   void Deliver();
-  // Ends a run: the hung requests are lost, and the next request opens the database anew.
+  // The held answers arrive with the next frame's.
+  void ReleaseHeld();
+  // Ends a run: the hung and held requests are lost, and the next request opens the database anew.
   void Close();
 
  private:
@@ -63,6 +66,7 @@ class ScriptedCloud final : public CloudDatabase {
   std::unique_ptr<CloudBackend> backend_;
   std::vector<Request> underWay_;
   std::vector<Request> hung_;
+  std::vector<Request> held_;
 };
 
 }  // namespace featherfield

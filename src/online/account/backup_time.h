@@ -5,7 +5,7 @@
 
 namespace featherfield {
 
-// "2025/05/14 01:05:09". Stored copies hold it so: on the 12-hour clock, and without am or pm.
+// "2025/05/14 17:05:09", the local time on the 24-hour clock. Only people read it.
 std::string BackupTimeText(std::chrono::local_seconds time);
 
 }  // namespace featherfield

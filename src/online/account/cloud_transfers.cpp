@@ -1,6 +1,7 @@
 #include "online/account/cloud_transfers.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/app/data_manager.h"
 #include "online/account/backup_time.h"
@@ -15,7 +16,8 @@
 namespace featherfield {
 namespace {
 
-constexpr const char* kNoNodeKey = "파이어베이스 아이디 할당 불가.";  // Shown as it is: no term.
+constexpr const char* kNoNodeKey = "파이어베이스 아이디 할당 불가.";
+constexpr const char* kFailed = "서버 저장 실패!";
 
 }  // namespace
 
@@ -24,9 +26,11 @@ void CloudTransfers::SaveData() {
 }
 
 Routine CloudTransfers::Upload(Report report) {
+  // The loading scene may have let the player in before the account had a node.
+  if (data().userInfo.userID.empty() && !isLoading) co_await Instance<FBManager>()->SettleLater();
   const std::string key = data().userInfo.userID;
   if (key.empty()) {
-    report(kNoNodeKey);
+    report(Localize(kNoNodeKey));
     co_return;
   }
 
@@ -39,12 +43,18 @@ Routine CloudTransfers::Upload(Report report) {
   }
   // Another device may have filled the node since this one found it empty.
   const bool mayReplace = isNodeEmpty || key == lastSentTo_ || store().Get(kOwnCloudNode(key));
-  if (!mayReplace) Log("No backup was sent: the node may hold another device's copy.");
+  if (!mayReplace && !isLoading) {
+    // The backup every half hour would say so each time.
+    if (!std::exchange(refusalLogged_, true)) {
+      Log("No backup is sent while the node may hold another device's copy.");
+    }
+    report(Localize(kFailed) + "\n" + Localize("다른 기기의 백업"));
+    co_return;
+  }
   // Asked after the read, which gave a restore the time to begin.
-  std::optional<CloudChanges> copy =
-      isLoading || !mayReplace ? std::nullopt : BuildCloudCopy(runtime());
+  std::optional<CloudChanges> copy = isLoading ? std::nullopt : BuildCloudCopy(runtime());
   if (!copy) {
-    report(Localize("서버 저장 실패!"));
+    report(Localize(kFailed));
     co_return;
   }
 
@@ -58,15 +68,16 @@ Routine CloudTransfers::Upload(Report report) {
     data().lastSaveTime = BackupTimeText(runtime().services().clock.LocalTime());
     data().Save();
   }
-  report(Localize(written.error ? "서버 저장 실패!" : "서버 저장 완료!"));
+  report(Localize(written.error ? kFailed : "서버 저장 완료!"));
 }
 
 Routine CloudTransfers::Download(Report report) {
   Log("파이어베이스 불러오기 시작");
   NowState += "파이어베이스 불러오기 시작\n";
+  if (data().userInfo.userID.empty() && !isLoading) co_await Instance<FBManager>()->SettleLater();
   const std::string key = data().userInfo.userID;
   if (key.empty()) {
-    report(kNoNodeKey);
+    report(Localize(kNoNodeKey));
     co_return;
   }
 

@@ -30,6 +30,7 @@ class CloudTransfers : public GameComponent, public CloudBackup {
   // The node of this run's last backup, which may have arrived even if it was reported as failed.
   std::string lastSentTo_;
   bool foundNoCopy_ = false;
+  bool refusalLogged_ = false;
 };
 
 }  // namespace featherfield

@@ -33,9 +33,10 @@ Routine FBManager::ReadVersion(Report report) {
     co_return;
   }
   const CloudAnswer answer = co_await cloud().Read("System/Version");
-  if (!answer.Succeeded() || answer.value.IsNull()) co_return;
+  // Without a version text the server is not set up: that is no refusal.
+  if (!answer.Succeeded() || !answer.value.AsString()) co_return;
 
-  const std::string version = answer.value.AsString() ? *answer.value.AsString() : "";
+  const std::string& version = *answer.value.AsString();
   const bool accepted = VersionCompare(version, runtime().services().device.AppVersion());
   Log("버전 확인 : " + version + (accepted ? " / 통과" : " / 거절"));
   report(accepted ? STATUS::VersionChecked : STATUS::VersionDinied);
@@ -79,6 +80,13 @@ Routine FBManager::LookUp(Report report) {
 
 Routine FBManager::Join(Report report) {
   const std::string entry = IndexEntry();
+  const Future<std::string> made;
+  co_await MakeNode(entry, made);
+  if (entry != IndexEntry()) co_return;
+  report(Settle(made.answer()));
+}
+
+Routine FBManager::MakeNode(std::string entry, Future<std::string> made) {
   const UserInfo account = data().userInfo;
   const std::string key = cloud().PushKey();
 
@@ -91,9 +99,35 @@ Routine FBManager::Join(Report report) {
   CloudChanges index;
   index[entry] = key;
   const CloudAnswer written = co_await cloud().Update("User", std::move(index));
-  if (entry != IndexEntry()) co_return;
   // A copy under a key that the index lacks could never be found again.
-  report(Settle(written.Succeeded() ? key : ""));
+  made.Fulfil(written.Succeeded() ? key : "");
+}
+
+Routine FBManager::SettleLater() {
+  if (isSettlingLater_) co_return;
+  isSettlingLater_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{isSettlingLater_};
+
+  if (!data().isDebugBuild) {
+    const CloudAnswer version = co_await cloud().Read("System/Version");
+    const std::string* text = version.Succeeded() ? version.value.AsString() : nullptr;
+    if (!text || !VersionCompare(*text, runtime().services().device.AppVersion())) co_return;
+  }
+  const std::string entry = IndexEntry();
+  const CloudAnswer index = co_await cloud().Read("User/" + entry);
+  if (entry != IndexEntry() || !index.Succeeded() || !data().userInfo.userID.empty()) co_return;
+  if (index.value.IsNull()) {
+    const Future<std::string> made;
+    co_await MakeNode(entry, made);
+    if (entry == IndexEntry() && !made.answer().empty()) Settle(made.answer());
+    co_return;
+  }
+  // A copy that is there already may be another device's: the backup asks whose it is.
+  const std::string* key = index.value.AsString();
+  if (key && IsCloudKey(*key)) data().userInfo.userID = *key;
 }
 
 STATUS FBManager::Settle(const std::string& nodeKey) {

@@ -31,18 +31,26 @@ class FBManager : public GameComponent {
   void SearchUserId(Report report) { StartRoutine(LookUp(std::move(report))); }
   // Gives the account a new, empty node. One that it had stays in the cloud, out of reach.
   void JoinID(Report report) { StartRoutine(Join(std::move(report))); }
+  // For a backup from an account that the loading scene could not settle: finds the account's
+  // node, or gives it one, and sets the user's node key when it succeeds. One runs at a time; while
+  // it does, another ends at once.
+  Routine SettleLater();
 
  private:
   Routine CheckDependencies(Report report);
   Routine ReadVersion(Report report);
   Routine LookUp(Report report);
   Routine Join(Report report);
+  // Writes the node and then the index entry, and answers the key, or "" when the index lacks it.
+  Routine MakeNode(std::string entry, Future<std::string> made);
 
   CloudDatabase& cloud() const { return runtime().services().cloud; }
   // The account's entry, below "User".
   std::string IndexEntry();
   // An empty key lets the player in without a node.
   STATUS Settle(const std::string& nodeKey);
+
+  bool isSettlingLater_ = false;
 };
 
 }  // namespace featherfield

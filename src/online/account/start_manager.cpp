@@ -12,6 +12,10 @@ namespace featherfield {
 namespace {
 
 constexpr float kWatchdogSeconds = 3;
+// A step still under way is given as long as the cloud gives a request, and a little more.
+constexpr float kAnswerSeconds = 16;
+// Past this, the player is told that the cloud cannot be reached, and may go on without it.
+constexpr float kTroubleSeconds = 8;
 
 }  // namespace
 
@@ -41,14 +45,39 @@ void StartManager::Update() {
 
   const bool isWaitingForPlayer = alertPopUp->IsShown() || Instance<CloudBackup>()->isLoading;
   pauseTime = stat == STATUS::Pause && !isWaitingForPlayer ? pauseTime + DeltaTime() : 0;
-  if (pauseTime > kWatchdogSeconds) stat = STATUS::InternetCheck;
+  // A step that ended without moving the chain is not waited for.
+  if (pauseTime > (step_.expired() ? kWatchdogSeconds : kAnswerSeconds)) {
+    stat = STATUS::InternetCheck;
+  }
+
+  const bool isSettled = stat == STATUS::AccountReady || stat == STATUS::Complete;
+  const bool isHeld = isWaitingForPlayer || IsOffline() || versionDifPanel->activeSelf() ||
+                      stat == STATUS::VersionDinied || stat == STATUS::FirstConnectButHasServerData;
+  troubleTime_ = isSettled ? 0 : troubleTime_ + (isHeld ? 0 : DeltaTime());
+}
+
+bool StartManager::IsOffline() const {
+  return stat == STATUS::InternetCheck && !data().IsInternetAvailable();
+}
+
+bool StartManager::IsInTrouble() const {
+  return sc1->isEnd && troubleTime_ > kTroubleSeconds && stat != STATUS::Complete &&
+         !alertPopUp->IsShown() && !versionDifPanel->activeSelf() && !IsOffline();
+}
+
+void StartManager::OnTryAgainButtonClick() {
+  stat = STATUS::InternetCheck;
+  troubleTime_ = 0;
 }
 
 FBManager::Report StartManager::AwaitCloud() {
   stat = STATUS::Pause;
   pauseTime = 0;
-  return [self = Handle<StartManager>(this)](STATUS next) {
-    if (self) self->stat = next;
+  auto step = std::make_shared<const int>();
+  step_ = step;
+  return [self = Handle<StartManager>(this), step = std::move(step)](STATUS next) {
+    // The chain has moved on from a step that answers late: it was given up, or the chain is over.
+    if (self && self->step_.lock() == step && self->stat == STATUS::Pause) self->stat = next;
   };
 }
 
@@ -82,11 +111,14 @@ void StartManager::TakeStep() {
 
 void StartManager::ShowProgress() {
   const bool isOver = sc1->isEnd;
-  const bool isOffline = stat == STATUS::InternetCheck && !data().IsInternetAvailable();
+  const bool isOffline = IsOffline();
+  const bool isInTrouble = IsInTrouble();
   const GPGS_Mng& services = *Instance<GPGS_Mng>();
   startButton->SetActive(stat == STATUS::Complete);
   tryAgainPanel->SetActive(isOver && isOffline);
-  loadingTier->SetActive(isOver && !isOffline && stat != STATUS::Complete);
+  cloudTroublePanel->SetActive(isInTrouble);
+  loadingTier->SetActive(isOver && !isOffline && !isInTrouble && stat != STATUS::Complete &&
+                         !versionDifPanel->activeSelf());
   socialLoginAgainPanel->SetActive(isOver && services.HasSignInFailed() &&
                                    data().IsInternetAvailable());
 }

@@ -1,5 +1,6 @@
 #include "online/account/version_rule.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -28,9 +29,13 @@ bool VersionCompare(std::string_view serverVersion, std::string_view appVersion)
   const std::vector<int> app = Components(appVersion);
   if (server.empty() || server[0] == kRefuseAll) return false;
   if (server[0] == kAcceptAll) return true;
-  if (app.size() < server.size()) return false;
-  for (std::size_t i = 0; i < server.size(); ++i) {
-    if (i != 1 && server[i] > app[i]) return false;
+  if (app.empty()) return false;
+  // In order, the first difference deciding; a missing component counts as 0. The second is never
+  // compared, so that raising it asks nobody to update.
+  for (std::size_t i = 0; i < std::max(server.size(), app.size()); ++i) {
+    const int least = i < server.size() ? server[i] : 0;
+    const int have = i < app.size() ? app[i] : 0;
+    if (i != 1 && least != have) return have > least;
   }
   return true;
 }

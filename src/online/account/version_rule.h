@@ -4,9 +4,10 @@
 
 namespace featherfield {
 
-// Whether the server's minimum version lets this app in. Servers rely on the rule as it is: 999.x.x
-// refuses every app and 888.x.x accepts every one; otherwise no component may exceed the app's,
-// except the second, which is never compared. What cannot be compared is refused.
+// Whether the server's minimum version lets this app in. Servers rely on these: 999.x.x refuses
+// every app, 888.x.x accepts every one, and the second component is never compared. Otherwise the
+// versions are compared in order, so that a newer app is never refused. What cannot be read is
+// refused.
 bool VersionCompare(std::string_view serverVersion, std::string_view appVersion);
 
 }  // namespace featherfield
