@@ -7,6 +7,7 @@
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
 #include "online/account/backup_time.h"
+#include "online/account/cloud_transfers.h"
 #include "online/account/version_rule.h"
 #include "online/online_keys.h"
 #include "platform/services/game_services.h"
@@ -179,6 +180,7 @@ TEST_F(Account, ANodeThatAnotherDeviceFilledFirstIsNotOverwritten) {
   driver().cloud().Set("GameData/" + NodeKey() + "/DATA/DIA", 4321);
   const Json theirs = Copy(NodeKey());
   OpenCloudPanel();
+  testing::internal::CaptureStderr();
   for (const CloudFault read : {CloudFault::kNone, CloudFault::kFail}) {
     FailWhere(CloudCall::Kind::kRead, "GameData", read);
     Transfer("OnFBSaveBtnClick");
@@ -188,6 +190,14 @@ TEST_F(Account, ANodeThatAnotherDeviceFilledFirstIsNotOverwritten) {
     Tap(kOk);
   }
   driver().cloud().fault = {};
+  // The panel says why each time; the log, once a run, for the backups of every half hour too.
+  for (int backup = 0; backup < 3; ++backup) {
+    runtime().Instance<CloudTransfers>()->SaveData();
+    Wait(0.2);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.find("another device"), log.rfind("another device")) << log;
+  EXPECT_NE(log.find("another device"), std::string::npos) << log;
   EXPECT_EQ(Copy(NodeKey()), theirs);
   Restart();
   AwaitLoadPrompt();
