@@ -64,6 +64,18 @@ void Journey::Restart() {
   driver().Start();
 }
 
+void Journey::MoveToNewDevice() {
+  if (driver().IsRunning()) driver().Quit();
+  driver_.reset();
+  const std::filesystem::path old = options.dataFolder;
+  const TempFolder& next = otherDevices_.emplace_back();
+  if (std::filesystem::exists(old / "settings.json")) {
+    std::filesystem::copy_file(old / "settings.json", next / "settings.json");
+  }
+  options.cloudFolder = options.cloudFolder.value_or(old);
+  options.dataFolder = next.Path();
+}
+
 void Journey::LoadMainScene(Caller caller) {
   if (!driver().IsRunning()) Start();
   WaitUntil([this] { return CanTap("OnStartButtonClick"); }, kLoadingSeconds, caller);

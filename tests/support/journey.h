@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ class Journey : public testing::Test {
   void Start() { driver().Start(); }
   // Quits and starts again, at the first scene.
   void Restart();
+  // Quits, and goes on as another device of the same player's: in an empty data folder with the
+  // same settings.json, and with the same embedded cloud.
+  void MoveToNewDevice();
   // Starts the game unless it is running, and goes through the start screen.
   void EnterField(Caller caller = Caller());
   // The same, but only as far as the main scene's first, covered, frame.
@@ -96,6 +100,7 @@ class Journey : public testing::Test {
   [[noreturn]] void Abandon(const std::string& reason, Caller caller);
 
   TempFolder folder_;
+  std::list<TempFolder> otherDevices_;
   std::optional<Driver> driver_;
 };
 
