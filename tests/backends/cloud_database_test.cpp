@@ -19,6 +19,7 @@ namespace featherfield {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -39,11 +40,13 @@ bool Update(CloudBackend& cloud, std::string_view path, std::string_view changes
   return Await(cloud, cloud.Update(path, *ParseJson(changes).value().AsObject())).Succeeded();
 }
 
-// What the game relies on, from either backend.
+// What the game relies on, from either backend. A REST server answers an update with its changes
+// or, as some do, with the whole node after it.
 class CloudContractThreadTest : public testing::TestWithParam<std::string_view> {
  protected:
   CloudContractThreadTest() {
-    if (GetParam() == "Rest") settings = Settings({{"cloud.url", server.emplace().Url()}});
+    if (GetParam() != "Embedded") settings = Settings({{"cloud.url", server.emplace().Url()}});
+    if (GetParam() == "RestTree") server->Behave({.wholeTree = true});
     cloud = OpenCloud(settings, folder.Path());
   }
 
@@ -53,7 +56,7 @@ class CloudContractThreadTest : public testing::TestWithParam<std::string_view> 
   std::unique_ptr<CloudBackend> cloud;
 };
 
-INSTANTIATE_TEST_SUITE_P(, CloudContractThreadTest, testing::Values("Embedded", "Rest"),
+INSTANTIATE_TEST_SUITE_P(, CloudContractThreadTest, testing::Values("Embedded", "Rest", "RestTree"),
                          [](const auto& backend) { return std::string(backend.param); });
 
 TEST_P(CloudContractThreadTest, KeepsEveryKindOfValueForTheNextRun) {
@@ -149,6 +152,7 @@ TEST(RestCloudThreadTest, AWrongAnswerFailsWithoutGivingTheTokenAway) {
   const std::vector<LoopbackCloud::Manner> manners{
       {.status = 401, .body = R"({"error": "hush&hush has expired"})"},
       {.status = 500},
+      {.status = 204},
       {.status = 307},
       {.body = "<html>Sign in to this network, hush&hush</html>"},
       {.body = ""},
@@ -163,6 +167,13 @@ TEST(RestCloudThreadTest, AWrongAnswerFailsWithoutGivingTheTokenAway) {
     for (const auto& request : {cloud->Read("n"), cloud->Update("n", {{"b", 1}})}) {
       EXPECT_THAT(Await(*cloud, request).error, testing::Optional(Not(HasSubstr("hush"))));
     }
+  }
+  for (const char* answer : {"{}", "null", R"({"b": "hush&hush"})", R"({"b": 2})"}) {
+    server.Behave({.updateBody = answer});
+    EXPECT_THAT(
+        Await(*cloud, cloud->Update("n", {{"b", 1}})).error,
+        testing::Optional(AllOf(HasSubstr("does not show the update"), Not(HasSubstr("hush")))))
+        << answer;
   }
 
   server.Behave({.body = R"([null, "one", {"a": 2}])"});

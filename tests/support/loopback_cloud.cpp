@@ -73,7 +73,7 @@ class LoopbackCloud::Server {
 
     response.status = manner.status.value_or(200);
     std::string body = manner.body.value_or("null");
-    if (!manner.status && !manner.body) body = Serve(request);
+    if (!manner.status && !manner.body) body = Serve(request, manner);
     const std::string half = body.substr(0, body.size() / 2);
     if (!manner.hangUp) {
       response.set_content(manner.halfAnswer ? half : body, "application/json");
@@ -86,15 +86,16 @@ class LoopbackCloud::Server {
                                   });
   }
 
-  std::string Serve(const httplib::Request& request) {
+  std::string Serve(const httplib::Request& request, const Manner& manner) {
     const std::string path = request.matches[1];
     if (request.method == "GET") return JsonText(At(tree_, path));
+    if (manner.updateBody) return *manner.updateBody;
     const Json changes = ParseJson(request.body).value();
     for (const auto& [below, value] : *changes.AsObject()) {
       tree_.Put(path.empty() ? below : path + "/" + below, value);
     }
     tree_ = Pruned(tree_);
-    return request.body;
+    return manner.wholeTree ? JsonText(At(tree_, path)) : request.body;
   }
 
   std::mutex mutex_;

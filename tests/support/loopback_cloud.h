@@ -17,8 +17,10 @@ class LoopbackCloud {
     // With either of these the database is neither read nor written.
     std::optional<int> status{};
     std::optional<std::string> body{};
-    bool halfAnswer = false;  // A proper HTTP answer, with half of the JSON.
-    bool hangUp = false;      // The connection closes halfway through the answer.
+    std::optional<std::string> updateBody{};  // Answers an update, which writes nothing.
+    bool wholeTree = false;                   // Answers an update with its node as it is after.
+    bool halfAnswer = false;                  // A proper HTTP answer, with half of the JSON.
+    bool hangUp = false;                      // The connection closes halfway through the answer.
   };
 
   LoopbackCloud();

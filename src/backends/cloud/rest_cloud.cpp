@@ -8,6 +8,7 @@
 
 #include "backends/cloud/json_text.h"
 #include "backends/cloud/rest_address.h"
+#include "backends/cloud/update_answer.h"
 #include "platform/base/log.h"
 
 namespace featherfield {
@@ -16,7 +17,6 @@ namespace {
 constexpr std::size_t kLargestAnswer = 4 << 20;  // A hundred times a cloud copy.
 constexpr int kLongestSleepMs = 60'000;
 constexpr long kOk = 200;
-constexpr long kNoContent = 204;
 
 CloudAnswer Failure(std::string why) { return {std::move(why), {}}; }
 
@@ -61,7 +61,7 @@ class RestCloud::Transfer {
     if (IsUpdate()) {
       Set(CURLOPT_CUSTOMREQUEST, "PATCH");
       Set(CURLOPT_HTTPHEADER, library.headers);
-      Set(CURLOPT_COPYPOSTFIELDS, JsonText(std::move(request.changes)).c_str());
+      Set(CURLOPT_COPYPOSTFIELDS, JsonText(Json(request.changes)).c_str());
     }
     started_ = curl_multi_add_handle(library.transfers, handle()) == CURLM_OK;
   }
@@ -80,13 +80,17 @@ class RestCloud::Transfer {
     if (outcome != CURLE_OK) return Failure(curl_easy_strerror(outcome));
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
-    if (IsUpdate() && status == kNoContent) return {};
     if (status != kOk) return Failure("the server answered with status " + std::to_string(status));
 
-    // An update is answered with its changes. Anything else did not come from the database.
+    // Anything else did not come from the database.
     std::optional<Json> value = ParseJson(received_);
     if (!value) return Failure("the server's answer is not JSON");
-    return {std::nullopt, IsUpdate() ? Json() : std::move(*value)};
+    if (!IsUpdate()) return {std::nullopt, std::move(*value)};
+    // The database answers an update with what it wrote: 200 alone does not say that it wrote.
+    if (!AnswerShowsChanges(*value, request.changes)) {
+      return Failure("the server's answer does not show the update");
+    }
+    return {};
   }
 
  private:
