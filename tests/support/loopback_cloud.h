@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/test_authority.h"
+
 namespace featherfield {
 
 // A database server on this machine that speaks the REST protocol, and can be made to misbehave.
+// With a certificate it speaks it over TLS.
 class LoopbackCloud {
  public:
   struct Manner {
@@ -23,10 +26,10 @@ class LoopbackCloud {
     bool hangUp = false;                      // The connection closes halfway through the answer.
   };
 
-  LoopbackCloud();
+  explicit LoopbackCloud(const std::optional<ServerCertificate>& tls = std::nullopt);
   ~LoopbackCloud();
 
-  std::string Url() const;
+  std::string Url() const;  // https://127.0.0.1:PORT with TLS, and http:// without.
   void Behave(Manner manner);
   // Waits for that many. Each is the method and the target: "GET /System/Version.json".
   std::vector<std::string> Requests(std::size_t atLeast = 0);
