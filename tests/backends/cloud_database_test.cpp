@@ -14,14 +14,18 @@
 #include "support/loopback_cloud.h"
 #include "support/scoped_variable.h"
 #include "support/temp_folder.h"
+#include "support/test_authority.h"
 
 namespace featherfield {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
+using testing::Optional;
 
 CloudAnswer Await(CloudBackend& cloud, const Future<CloudAnswer>& request) {
   cloud.WaitUntilIdle();
@@ -39,11 +43,13 @@ bool Update(CloudBackend& cloud, std::string_view path, std::string_view changes
   return Await(cloud, cloud.Update(path, *ParseJson(changes).value().AsObject())).Succeeded();
 }
 
-// What the game relies on, from either backend.
+// What the game relies on, from either backend. A REST server answers an update with its changes
+// or, as some do, with the whole node after it.
 class CloudContractThreadTest : public testing::TestWithParam<std::string_view> {
  protected:
   CloudContractThreadTest() {
-    if (GetParam() == "Rest") settings = Settings({{"cloud.url", server.emplace().Url()}});
+    if (GetParam() != "Embedded") settings = Settings({{"cloud.url", server.emplace().Url()}});
+    if (GetParam() == "RestTree") server->Behave({.wholeTree = true});
     cloud = OpenCloud(settings, folder.Path());
   }
 
@@ -53,7 +59,7 @@ class CloudContractThreadTest : public testing::TestWithParam<std::string_view> 
   std::unique_ptr<CloudBackend> cloud;
 };
 
-INSTANTIATE_TEST_SUITE_P(, CloudContractThreadTest, testing::Values("Embedded", "Rest"),
+INSTANTIATE_TEST_SUITE_P(, CloudContractThreadTest, testing::Values("Embedded", "Rest", "RestTree"),
                          [](const auto& backend) { return std::string(backend.param); });
 
 TEST_P(CloudContractThreadTest, KeepsEveryKindOfValueForTheNextRun) {
@@ -149,6 +155,7 @@ TEST(RestCloudThreadTest, AWrongAnswerFailsWithoutGivingTheTokenAway) {
   const std::vector<LoopbackCloud::Manner> manners{
       {.status = 401, .body = R"({"error": "hush&hush has expired"})"},
       {.status = 500},
+      {.status = 204},
       {.status = 307},
       {.body = "<html>Sign in to this network, hush&hush</html>"},
       {.body = ""},
@@ -161,12 +168,70 @@ TEST(RestCloudThreadTest, AWrongAnswerFailsWithoutGivingTheTokenAway) {
     SCOPED_TRACE(&manner - manners.data());
     server.Behave(manner);
     for (const auto& request : {cloud->Read("n"), cloud->Update("n", {{"b", 1}})}) {
-      EXPECT_THAT(Await(*cloud, request).error, testing::Optional(Not(HasSubstr("hush"))));
+      EXPECT_THAT(Await(*cloud, request).error, Optional(Not(HasSubstr("hush"))));
     }
+  }
+  for (const char* answer : {"{}", "null", R"({"b": "hush&hush"})", R"({"b": 2})"}) {
+    server.Behave({.updateBody = answer});
+    EXPECT_THAT(Await(*cloud, cloud->Update("n", {{"b", 1}})).error,
+                Optional(AllOf(HasSubstr("does not show the update"), Not(HasSubstr("hush")))))
+        << answer;
   }
 
   server.Behave({.body = R"([null, "one", {"a": 2}])"});
   EXPECT_EQ(ReadText(*cloud, "n"), R"({"1":"one","2":{"a":2}})");
+}
+
+TEST(RestCloudThreadTest, TalksTlsToAServerOfTheAuthorityInTheSettings) {
+  TestAuthority authority;
+  LoopbackCloud server(authority.Issue());
+  const TempFolder folder;
+  folder.Write("private/authority.pem", ReadFile(authority.Certificate()));
+  const ScopedVariable token("FEATHERFIELD_CLOUD_TOKEN", "hush&hush");
+  const auto cloud = OpenCloud(
+      Settings({{"cloud.url", server.Url()}, {"cloud.authorities", "private/authority.pem"}}),
+      folder.Path());
+
+  EXPECT_THAT(server.Url(), testing::StartsWith("https://127.0.0.1:"));
+  EXPECT_EQ(ReadText(*cloud, "System/Version"), R"("0.0.0")");
+  EXPECT_TRUE(Update(*cloud, "n", R"({"a": 1})"));
+  EXPECT_EQ(ReadText(*cloud, "n"), R"({"a":1})");
+  EXPECT_THAT(server.Requests(),
+              ElementsAre("GET /System/Version.json?auth=hush%26hush",
+                          "PATCH /n.json?auth=hush%26hush", "GET /n.json?auth=hush%26hush"));
+
+  const Settings missing({{"cloud.url", server.Url()}, {"cloud.authorities", "authority.pem"}});
+  EXPECT_THROW(OpenCloud(missing, folder.Path()), FatalError);
+}
+
+// Neither a certificate for another name nor one from an authority that is not trusted lets a
+// request through, and nothing is tried in its place.
+TEST(RestCloudThreadTest, ACertificateThatCannotBeVerifiedIsRefused) {
+  TestAuthority trusted;
+  TestAuthority unknown("Featherfield unknown authority");
+  struct Refusal {
+    ServerCertificate certificate;
+    std::filesystem::path authorities;
+    const char* why;
+  };
+  const Refusal refusals[] = {
+      {trusted.Issue("DNS:doves.example.org"), trusted.Certificate(), "name"},
+      {trusted.Issue("IP:127.0.0.2"), trusted.Certificate(), "name"},
+      {unknown.Issue(), trusted.Certificate(), "issuer"},
+      {trusted.Issue(), "", "issuer"},  // The system's authorities do not know ours.
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.certificate.certificate);
+    LoopbackCloud server(refusal.certificate);
+    RestCloud cloud(
+        {.url = server.Url(), .token = "hush&hush", .authorities = refusal.authorities});
+    for (const auto& request : {cloud.Read("n"), cloud.Update("n", {{"a", 1}})}) {
+      EXPECT_THAT(Await(cloud, request).error,
+                  Optional(AllOf(HasSubstr("the server's certificate could not be verified"),
+                                 HasSubstr(refusal.why), Not(HasSubstr("hush")))));
+    }
+    EXPECT_THAT(server.Requests(), IsEmpty());
+  }
 }
 
 TEST(RestCloudThreadTest, RequestsToASilentServerTimeOutTogether) {
@@ -191,6 +256,23 @@ TEST(RestCloudThreadTest, ASilentServerHoldsUpNeitherLaterReadsNorQuitting) {
 
   cloud.reset();
   for (const auto& request : requests) EXPECT_TRUE(request.ready() && request.answer().error);
+}
+
+TEST(RestCloudTest, AnErrorHidesTheToken) {
+  const struct {
+    const char* text;
+    const char* token;
+    const char* hidden;
+  } cases[] = {
+      {"no hush&hush here", "hush&hush", "no (token) here"},
+      {"at https://h/n.json?auth=hush%26hush now", "hush&hush",
+       "at https://h/n.json?auth=(token) now"},
+      {"cut short at https://h/n.json?auth=hus", "hush&hush",
+       "cut short at https://h/n.json?auth=(token)"},
+      {"token, token", "token", "((token)), ((token))"},
+      {"nothing to hide", "", "nothing to hide"},
+  };
+  for (const auto& test : cases) EXPECT_EQ(WithoutToken(test.text, test.token), test.hidden);
 }
 
 TEST(RestCloudTest, PlainHttpIsForThisMachineOnly) {

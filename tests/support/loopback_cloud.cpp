@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "backends/cloud/json_text.h"
@@ -27,25 +28,34 @@ const Json& At(const Json& tree, std::string_view path) {
   return slash == path.npos ? tree[path] : At(tree[path.substr(0, slash)], path.substr(slash + 1));
 }
 
+std::unique_ptr<httplib::Server> MakeServer(const std::optional<ServerCertificate>& tls) {
+  if (!tls) return std::make_unique<httplib::Server>();
+  auto server = std::make_unique<httplib::SSLServer>(tls->certificate.c_str(), tls->key.c_str());
+  if (!server->is_valid()) throw std::runtime_error("The certificate or its key cannot be read.");
+  return server;
+}
+
 }  // namespace
 
 class LoopbackCloud::Server {
  public:
-  Server() {
+  explicit Server(const std::optional<ServerCertificate>& tls)
+      : scheme(tls ? "https" : "http"), http_(MakeServer(tls)) {
     tree_.Put("System/Version", "0.0.0");
     const auto answer = [this](const auto& request, auto& response) { Answer(request, response); };
-    http_.Get(R"(/(.*)\.json)", answer).Patch(R"(/(.*)\.json)", answer);
-    http_.set_keep_alive_max_count(1);  // An idle connection would hold up the stop.
-    port = http_.bind_to_any_port("127.0.0.1");
-    thread_ = std::jthread([this] { http_.listen_after_bind(); });
+    http_->Get(R"(/(.*)\.json)", answer).Patch(R"(/(.*)\.json)", answer);
+    http_->set_keep_alive_max_count(1);  // An idle connection would hold up the stop.
+    port = http_->bind_to_any_port("127.0.0.1");
+    thread_ = std::jthread([this] { http_->listen_after_bind(); });
     // A stop that comes before the server is running would be lost.
-    while (!http_.is_running()) std::this_thread::yield();
+    while (!http_->is_running()) std::this_thread::yield();
   }
   ~Server() {
     Behave({});
-    http_.stop();
+    http_->stop();
   }
 
+  const std::string scheme;
   int port = 0;
 
   void Behave(Manner manner) {
@@ -73,7 +83,7 @@ class LoopbackCloud::Server {
 
     response.status = manner.status.value_or(200);
     std::string body = manner.body.value_or("null");
-    if (!manner.status && !manner.body) body = Serve(request);
+    if (!manner.status && !manner.body) body = Serve(request, manner);
     const std::string half = body.substr(0, body.size() / 2);
     if (!manner.hangUp) {
       response.set_content(manner.halfAnswer ? half : body, "application/json");
@@ -86,15 +96,16 @@ class LoopbackCloud::Server {
                                   });
   }
 
-  std::string Serve(const httplib::Request& request) {
+  std::string Serve(const httplib::Request& request, const Manner& manner) {
     const std::string path = request.matches[1];
     if (request.method == "GET") return JsonText(At(tree_, path));
+    if (manner.updateBody) return *manner.updateBody;
     const Json changes = ParseJson(request.body).value();
     for (const auto& [below, value] : *changes.AsObject()) {
       tree_.Put(path.empty() ? below : path + "/" + below, value);
     }
     tree_ = Pruned(tree_);
-    return request.body;
+    return manner.wholeTree ? JsonText(At(tree_, path)) : request.body;
   }
 
   std::mutex mutex_;
@@ -102,15 +113,16 @@ class LoopbackCloud::Server {
   Manner manner_;
   std::vector<std::string> requests_;
   Json tree_;
-  httplib::Server http_;
+  std::unique_ptr<httplib::Server> http_;
   std::jthread thread_;
 };
 
-LoopbackCloud::LoopbackCloud() : server_(std::make_unique<Server>()) {}
+LoopbackCloud::LoopbackCloud(const std::optional<ServerCertificate>& tls)
+    : server_(std::make_unique<Server>(tls)) {}
 LoopbackCloud::~LoopbackCloud() = default;
 
 std::string LoopbackCloud::Url() const {
-  return "http://127.0.0.1:" + std::to_string(server_->port);
+  return server_->scheme + "://127.0.0.1:" + std::to_string(server_->port);
 }
 void LoopbackCloud::Behave(Manner manner) { server_->Behave(std::move(manner)); }
 std::vector<std::string> LoopbackCloud::Requests(std::size_t atLeast) {

@@ -12,9 +12,11 @@ std::unique_ptr<CloudBackend> OpenCloud(const Settings& settings,
                                         const std::filesystem::path& folder) {
   std::string url = settings.Text("cloud.url");
   if (url.empty()) return std::make_unique<EmbeddedCloud>(folder / "cloud.db");
-  return std::make_unique<RestCloud>(
-      RestCloud::Options{.url = std::move(url),
-                         .token = std::string(EnvironmentVariable("FEATHERFIELD_CLOUD_TOKEN"))});
+  const std::string authorities = settings.Text("cloud.authorities");
+  return std::make_unique<RestCloud>(RestCloud::Options{
+      .url = std::move(url),
+      .token = std::string(EnvironmentVariable("FEATHERFIELD_CLOUD_TOKEN")),
+      .authorities = authorities.empty() ? std::filesystem::path() : folder / authorities});
 }
 
 }  // namespace featherfield

@@ -8,7 +8,8 @@
 
 namespace featherfield {
 
-// The server that the setting "cloud.url" names or, without one, cloud.db in that folder.
+// The server that the setting "cloud.url" names or, without one, cloud.db in that folder. A
+// relative path in "cloud.authorities" is taken from that folder too.
 std::unique_ptr<CloudBackend> OpenCloud(const Settings& settings,
                                         const std::filesystem::path& folder);
 

@@ -8,6 +8,9 @@
 namespace featherfield {
 namespace {
 
+constexpr std::string_view kTokenQuery = "?auth=";
+constexpr std::string_view kHidden = "(token)";
+
 std::string PartOf(CURLU* url, CURLUPart part) {
   char* text = nullptr;
   if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return "";
@@ -48,7 +51,24 @@ bool IsSafeCloudUrl(const std::string& url) {
 std::string RestAddress(std::string_view url, std::string_view path, std::string_view token) {
   if (url.ends_with('/')) url.remove_suffix(1);
   const std::string address = std::string(url) + "/" + EscapedPath(path) + ".json";
-  return token.empty() ? address : address + "?auth=" + Escaped(token);
+  return token.empty() ? address : address + std::string(kTokenQuery) + Escaped(token);
+}
+
+std::string WithoutToken(std::string text, std::string_view token) {
+  if (token.empty()) return text;
+  for (const std::string& form : {std::string(token), Escaped(token)}) {
+    for (std::size_t at = text.find(form); at != std::string::npos;
+         at = text.find(form, at + kHidden.size())) {
+      text.replace(at, form.size(), kHidden);
+    }
+  }
+  // An address in a message that filled libcurl's buffer may end inside the token.
+  for (std::size_t at = text.find(kTokenQuery); at != std::string::npos;
+       at = text.find(kTokenQuery, at + 1)) {
+    const std::size_t start = at + kTokenQuery.size();
+    text.replace(start, text.find_first_of(" \t\n'\"&", start) - start, kHidden);
+  }
+  return text;
 }
 
 }  // namespace featherfield

@@ -11,4 +11,8 @@ bool IsSafeCloudUrl(const std::string& url);
 // Where the value at that path is: "https://host/User/GUEST.json?auth=token".
 std::string RestAddress(std::string_view url, std::string_view path, std::string_view token);
 
+// The text with the token hidden, as it is and as an address holds it, even cut short after
+// "auth=".
+std::string WithoutToken(std::string text, std::string_view token);
+
 }  // namespace featherfield

@@ -3,11 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
 #include <list>
 #include <utility>
 
 #include "backends/cloud/json_text.h"
 #include "backends/cloud/rest_address.h"
+#include "backends/cloud/update_answer.h"
 #include "platform/base/log.h"
 
 namespace featherfield {
@@ -16,7 +18,6 @@ namespace {
 constexpr std::size_t kLargestAnswer = 4 << 20;  // A hundred times a cloud copy.
 constexpr int kLongestSleepMs = 60'000;
 constexpr long kOk = 200;
-constexpr long kNoContent = 204;
 
 CloudAnswer Failure(std::string why) { return {std::move(why), {}}; }
 
@@ -47,12 +48,17 @@ class RestCloud::Library {
 class RestCloud::Transfer {
  public:
   Transfer(const Library& library, const Options& options, Request made)
-      : request(std::move(made)), library_(library) {
+      : request(std::move(made)), options_(options), library_(library) {
     using namespace std::chrono;
     const auto left = ceil<milliseconds>(request.made + options.timeout - steady_clock::now());
     Set(CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
     // Certificates are verified and redirects are not followed: both are libcurl's defaults.
     Set(CURLOPT_URL, RestAddress(options.url, request.path, options.token).c_str());
+    if (!options.authorities.empty()) {
+      Set(CURLOPT_CAINFO, options.authorities.c_str());
+      Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));  // Nor the system's folder of them.
+    }
+    Set(CURLOPT_ERRORBUFFER, detail_.data());
     Set(CURLOPT_NOPROXY, options.url.starts_with("https:") ? nullptr : "*");
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // Giving up does not wait for a name lookup.
@@ -61,7 +67,7 @@ class RestCloud::Transfer {
     if (IsUpdate()) {
       Set(CURLOPT_CUSTOMREQUEST, "PATCH");
       Set(CURLOPT_HTTPHEADER, library.headers);
-      Set(CURLOPT_COPYPOSTFIELDS, JsonText(std::move(request.changes)).c_str());
+      Set(CURLOPT_COPYPOSTFIELDS, JsonText(Json(request.changes)).c_str());
     }
     started_ = curl_multi_add_handle(library.transfers, handle()) == CURLM_OK;
   }
@@ -77,16 +83,20 @@ class RestCloud::Transfer {
 
   // An error repeats neither the address nor the server's words: either may hold the token.
   CloudAnswer Answer(CURLcode outcome) const {
-    if (outcome != CURLE_OK) return Failure(curl_easy_strerror(outcome));
+    if (outcome != CURLE_OK) return Failure(Why(outcome));
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
-    if (IsUpdate() && status == kNoContent) return {};
     if (status != kOk) return Failure("the server answered with status " + std::to_string(status));
 
-    // An update is answered with its changes. Anything else did not come from the database.
+    // Anything else did not come from the database.
     std::optional<Json> value = ParseJson(received_);
     if (!value) return Failure("the server's answer is not JSON");
-    return {std::nullopt, IsUpdate() ? Json() : std::move(*value)};
+    if (!IsUpdate()) return {std::nullopt, std::move(*value)};
+    // The database answers an update with what it wrote: 200 alone does not say that it wrote.
+    if (!AnswerShowsChanges(*value, request.changes)) {
+      return Failure("the server's answer does not show the update");
+    }
+    return {};
   }
 
  private:
@@ -97,14 +107,27 @@ class RestCloud::Transfer {
     return count;
   }
 
+  // libcurl's own words are the most precise, but may quote what it was given.
+  std::string Why(CURLcode outcome) const {
+    std::string why = detail_.front() ? detail_.data() : curl_easy_strerror(outcome);
+    if (outcome == CURLE_PEER_FAILED_VERIFICATION) {
+      why = "the server's certificate could not be verified: " + why;
+    } else if (outcome == CURLE_SSL_CACERT_BADFILE) {
+      why = "the certificate authorities could not be read: " + why;
+    }
+    return WithoutToken(std::move(why), options_.token);
+  }
+
   template <typename T>
   void Set(CURLoption option, T value) {
     curl_easy_setopt(handle(), option, value);
   }
 
+  const Options& options_;
   const Library& library_;
   std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
   std::string received_;
+  std::array<char, CURL_ERROR_SIZE> detail_{};
   bool started_ = false;
 };
 
@@ -113,6 +136,11 @@ RestCloud::RestCloud(Options options)
   if (!IsSafeCloudUrl(options_.url)) {
     throw FatalError(
         "\"cloud.url\" in settings.json must be a plain https address (http only for localhost).");
+  }
+  if (std::error_code unread; !options_.authorities.empty() &&
+                              !std::filesystem::is_regular_file(options_.authorities, unread)) {
+    throw FatalError("\"cloud.authorities\" in settings.json names no file: " +
+                     options_.authorities.string());
   }
   thread_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
 }

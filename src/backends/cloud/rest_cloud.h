@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -17,11 +18,14 @@ class RestCloud final : public CloudBackend {
   struct Options {
     std::string url;
     std::string token{};  // Sent with every request, and never part of an error.
+    // A PEM file of the certificate authorities to trust instead of the system's, or empty.
+    std::filesystem::path authorities{};
     // From the moment a request is made, so that those behind a silent server do not pile up.
     std::chrono::milliseconds timeout = std::chrono::seconds(15);
   };
 
-  // Throws FatalError unless the address is https, or http to this machine.
+  // Throws FatalError unless the address is https, or http to this machine, and the authorities are
+  // a file.
   explicit RestCloud(Options options);
   ~RestCloud() override;
 
