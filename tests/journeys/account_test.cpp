@@ -13,6 +13,7 @@
 #include "platform/services/game_services.h"
 #include "progression/progression_keys.h"
 #include "support/journey.h"
+#include "support/loopback_cloud.h"
 
 namespace featherfield {
 namespace {
@@ -265,6 +266,26 @@ TEST_F(Account, WhenTheIndexWriteFailsThePlayerGetsInAndALaterBackupSettlesTheAc
   EXPECT_FALSE(Sees("Not linked to the cloud"));
   Restart();
   EnterField();  // The node is this device's own: no question.
+}
+
+TEST_F(Account, ABackupThatTheServerDidNotKeepIsNotThanked) {
+  LoopbackCloud server;
+  UseSettings(R"({"cloud": {"url": ")" + server.Url() + R"("}})");
+  PrepareReturningPlayer();
+  EnterField();
+  const std::string key = runtime().Instance<DataManager>()->userInfo.userID;
+  OpenCloudPanel();
+  server.Behave({.updateBody = "{}"});
+  Transfer("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("The backup failed!"));
+  EXPECT_TRUE(Sees("No backup yet"));
+  EXPECT_FALSE(store().Get(kOwnCloudNode(key)));
+  Tap(kOk);
+
+  server.Behave({});
+  Transfer("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("Backup complete!"));
+  EXPECT_TRUE(store().Get(kOwnCloudNode(key)));
 }
 
 TEST_F(Account, AnIdIsEscapedAndAnIllegalNodeKeyIsAFailedLookup) {

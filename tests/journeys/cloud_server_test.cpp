@@ -30,8 +30,11 @@ class CloudServerJourney : public Journey, public testing::WithParamInterface<Re
       GTEST_SKIP() << *missing;
     }
     server_.emplace(GetParam());
-    const std::string settings = R"({"cloud": {"url": ")" + server_->Url() +
-                                 R"("}, "gameServices": {"player": ")" + kPlayer + R"("}})";
+    const std::optional<std::filesystem::path> authorities = server_->Authorities();
+    const std::string trust =
+        authorities ? R"(, "authorities": )" + JsonText(Json(authorities->string())) : "";
+    const std::string settings = R"({"cloud": {"url": ")" + server_->Url() + R"(")" + trust +
+                                 R"(}, "gameServices": {"player": ")" + kPlayer + R"("}})";
     WriteFileAtomically(options.dataFolder / "settings.json", settings);
   }
 
@@ -74,7 +77,8 @@ class CloudServerJourney : public Journey, public testing::WithParamInterface<Re
 };
 
 INSTANTIATE_TEST_SUITE_P(, CloudServerJourney,
-                         testing::Values(RestServerKind::kLoopback, RestServerKind::kPeer),
+                         testing::Values(RestServerKind::kLoopback, RestServerKind::kSecureLoopback,
+                                         RestServerKind::kPeer),
                          [](const auto& kind) { return NameOf(kind.param); });
 
 TEST_P(CloudServerJourney, ABackupFromTheCloudPanelIsHeldByTheServer) {

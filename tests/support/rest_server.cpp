@@ -14,6 +14,7 @@ namespace featherfield {
 std::string NameOf(RestServerKind kind) {
   switch (kind) {
     case RestServerKind::kLoopback: return "Loopback";
+    case RestServerKind::kSecureLoopback: return "SecureLoopback";
     case RestServerKind::kPeer: return "Peer";
   }
   return "Unknown";
@@ -31,14 +32,23 @@ bool EveryServerRequired() {
 RestServer::RestServer(RestServerKind kind) {
   switch (kind) {
     case RestServerKind::kLoopback: loopback_.emplace(); break;
+    case RestServerKind::kSecureLoopback:
+      loopback_.emplace(authority_.emplace().Issue("IP:127.0.0.1"));
+      break;
     case RestServerKind::kPeer: peer_.emplace(); break;
   }
 }
 
 std::string RestServer::Url() const { return loopback_ ? loopback_->Url() : peer_->Url(); }
 
+std::optional<std::filesystem::path> RestServer::Authorities() const {
+  if (!authority_) return std::nullopt;
+  return authority_->Certificate();
+}
+
 Json RestServer::Get(std::string_view path) const {
   httplib::Client client(Url());
+  if (authority_) client.set_ca_cert_path(authority_->Certificate().string());
   const httplib::Result answer = client.Get("/" + std::string(path) + ".json");
   if (!answer || answer->status != 200) {
     throw std::runtime_error("The server did not answer a read of " + std::string(path));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,16 +9,18 @@
 #include "platform/base/json.h"
 #include "support/loopback_cloud.h"
 #include "support/peer_cloud.h"
+#include "support/test_authority.h"
 
 namespace featherfield {
 
 // The kinds of database server that the game's REST client is tried against.
 enum class RestServerKind {
-  kLoopback,  // Our own stand-in.
-  kPeer,      // One of another make.
+  kLoopback,        // Our own stand-in.
+  kSecureLoopback,  // The same over https, with a certificate from an authority of its own.
+  kPeer,            // One of another make.
 };
 
-// "Loopback", "Peer": for the names of parameterised tests.
+// "Loopback", "SecureLoopback", "Peer": for the names of parameterised tests.
 std::string NameOf(RestServerKind kind);
 inline void PrintTo(RestServerKind kind, std::ostream* out) { *out << NameOf(kind); }
 
@@ -33,11 +36,14 @@ class RestServer {
   explicit RestServer(RestServerKind kind);
 
   std::string Url() const;
+  // The authorities file that the game is to trust for it, or nothing.
+  std::optional<std::filesystem::path> Authorities() const;
   // What the server holds at that path, null for nothing, read past the game. Throws
   // std::runtime_error when it does not answer with JSON.
   Json Get(std::string_view path) const;
 
  private:
+  std::optional<TestAuthority> authority_;
   std::optional<LoopbackCloud> loopback_;
   std::optional<PeerCloud> peer_;
 };
