@@ -314,7 +314,7 @@ TEST_F(Account, ARefusedVersionOpensTheStorePageOnceAndNeverTheGame) {
 TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLater) {
   PrepareReturningPlayer();
   store().Set(kDiamonds, 4321);
-  const auto versionOfType = [this](Json value) {
+  const auto versionOfType = [this](const Json& value) {
     return [this, value] { driver().cloud().Set("System/Version", value); };
   };
   const auto failing = [this](CloudCall::Kind kind, const char* prefix, CloudFault fault) {
