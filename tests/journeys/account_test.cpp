@@ -81,6 +81,16 @@ class Account : public Journey {
       return CanTap("Food_ButtonUp");
     });
   }
+  // The first read below the prefix is sent, and its answer waits for ReleaseHeld.
+  void HoldFirstRead(const char* prefix) {
+    driver().cloud().fault = [prefix, held = false](const CloudCall& call) mutable {
+      if (held || call.kind != CloudCall::Kind::kRead || !call.path.starts_with(prefix)) {
+        return CloudFault::kNone;
+      }
+      held = true;
+      return CloudFault::kHold;
+    };
+  }
   void AwaitLoadPrompt() {
     WaitUntil([this] { return Sees("There is a saved game"); }, 2 * kIntroSeconds);
     EXPECT_FALSE(CanTap(kStart));
@@ -359,22 +369,13 @@ TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLate
 
 TEST_F(Account, ASlowAnswerIsWaitedForAndALateOneChangesNothing) {
   PrepareReturningPlayer();
-  const auto hold = [this](const char* prefix) {
-    driver().cloud().fault = [prefix, held = false](const CloudCall& call) mutable {
-      if (held || call.kind != CloudCall::Kind::kRead || !call.path.starts_with(prefix)) {
-        return CloudFault::kNone;
-      }
-      held = true;
-      return CloudFault::kHold;
-    };
-  };
   const auto reads = [this](const char* prefix) {
     return std::ranges::count_if(driver().cloud().calls, [prefix](const CloudCall& call) {
       return call.kind == CloudCall::Kind::kRead && call.path.starts_with(prefix);
     });
   };
 
-  hold("System");
+  HoldFirstRead("System");
   Start();
   Wait(8);
   driver().cloud().ReleaseHeld();
@@ -384,7 +385,7 @@ TEST_F(Account, ASlowAnswerIsWaitedForAndALateOneChangesNothing) {
   // A lookup that answers after the chain gave up on it finds no account, as the one before did.
   driver().Quit();
   driver().cloud().Set("User", Json());
-  hold("User");
+  HoldFirstRead("User");
   Start();
   WaitUntil([this] { return CanTap(kStart); }, 30);
   driver().cloud().ReleaseHeld();
@@ -395,6 +396,26 @@ TEST_F(Account, ASlowAnswerIsWaitedForAndALateOneChangesNothing) {
   Wait(5);
   EXPECT_TRUE(CanTap(kStart));
   EXPECT_EQ(driver().cloud().Get("GameData").AsObject()->size(), 2);  // The first run's, and one.
+}
+
+TEST_F(Account, ALookupThatAnswersAfterTheChainGaveUpOnItLeavesTheAccountAlone) {
+  BackUpOnAnotherDevice();
+  const std::string oldKey = NodeKey();
+  PrepareReturningPlayer();
+  HoldFirstRead("GameData");
+  Start();
+  AwaitLoadPrompt();
+  Tap(kNo);
+  Tap(kYes);  // Starting over gives the account a new node.
+  EnterField();
+  driver().cloud().ReleaseHeld();  // The first look at the old node, which holds a copy.
+  Wait(1);
+  EXPECT_EQ(runtime().Instance<DataManager>()->userInfo.userID, NodeKey());
+  OpenCloudPanel();
+  Transfer("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("Backup complete!"));
+  EXPECT_NE(NodeKey(), oldKey);
+  EXPECT_FALSE(Copy(NodeKey()).IsNull());
 }
 
 TEST_F(Account, OfflineWaitsForTheNetworkAndARefusedSignInPlaysAsAGuest) {

@@ -70,12 +70,12 @@ Routine FBManager::LookUp(Report report) {
     // Without an answer nobody knows whether there is a copy to lose. The watchdog asks again.
     if (entry != IndexEntry() || !node.Succeeded()) co_return;
     if (!node.value["DATA"].IsNull() && !store().Get(kOwnCloudNode(*key))) {
-      data().userInfo.userID = *key;  // To restore from; no backup goes there until it is our own.
-      report(STATUS::FirstConnectButHasServerData);
+      // To restore from; no backup goes there until it is our own.
+      if (report(STATUS::FirstConnectButHasServerData)) data().userInfo.userID = *key;
       co_return;
     }
   }
-  report(Settle(*key));
+  if (report(STATUS::AccountReady)) Settle(*key);
 }
 
 Routine FBManager::Join(Report report) {
@@ -83,7 +83,7 @@ Routine FBManager::Join(Report report) {
   const Future<std::string> made;
   co_await MakeNode(entry, made);
   if (entry != IndexEntry()) co_return;
-  report(Settle(made.answer()));
+  if (report(STATUS::AccountReady)) Settle(made.answer());
 }
 
 Routine FBManager::MakeNode(std::string entry, Future<std::string> made) {
@@ -130,10 +130,9 @@ Routine FBManager::SettleLater() {
   if (key && IsCloudKey(*key)) data().userInfo.userID = *key;
 }
 
-STATUS FBManager::Settle(const std::string& nodeKey) {
+void FBManager::Settle(const std::string& nodeKey) {
   data().userInfo.userID = nodeKey;
   store().SetAndSave(kFirstConnect, -1);
-  return STATUS::AccountReady;
 }
 
 }  // namespace featherfield
