@@ -483,6 +483,22 @@ TEST_F(Account, ABackupIsMadeByItselfAfterHalfAnHour) {
   EXPECT_FALSE(Copy(NodeKey()).IsNull());
 }
 
+TEST_F(Account, TheHalfHourlyBackupLeavesSettlingTheAccountToTheLoadingScene) {
+  PrepareReturningPlayer();
+  FailWhere(CloudCall::Kind::kCheck, "");
+  Start();
+  runtime().timeScale = 100;
+  Wait(19);
+  // Beside the loading scene's own, it could give the account a second node.
+  EXPECT_TRUE(std::ranges::none_of(driver().cloud().calls, [](const CloudCall& call) {
+    return call.path.starts_with("User") || call.path.starts_with("GameData");
+  }));
+  driver().cloud().fault = {};
+  runtime().timeScale = 1;
+  EnterField();
+  EXPECT_EQ(driver().cloud().Get("GameData").AsObject()->size(), 1);
+}
+
 TEST_F(Account, TheLeaderboardsShowFreshScores) {
   UseSettings(R"({"gameServices": {"player": "Mina"}})");
   PrepareReturningPlayer();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/app/scene_index.h"
 #include "online/account/backup_time.h"
 #include "online/account/version_rule.h"
 #include "online/online_keys.h"
@@ -104,7 +105,8 @@ Routine FBManager::MakeNode(std::string entry, Future<std::string> made) {
 }
 
 Routine FBManager::SettleLater() {
-  if (isSettlingLater_) co_return;
+  // The loading scene settles the account itself: beside it, this could make a second node.
+  if (isSettlingLater_ || runtime().SceneIndex() < kMainScene) co_return;
   isSettlingLater_ = true;
   struct Done {
     bool& flag;

@@ -35,7 +35,7 @@ class FBManager : public GameComponent {
   void JoinID(Report report) { StartRoutine(Join(std::move(report))); }
   // For a backup from an account that the loading scene could not settle: finds the account's
   // node, or gives it one, and sets the user's node key when it succeeds. One runs at a time; while
-  // it does, another ends at once.
+  // it does, or in the loading scene, another ends at once.
   Routine SettleLater();
 
  private:
