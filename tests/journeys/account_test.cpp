@@ -324,8 +324,8 @@ TEST_F(Account, ARefusedVersionOpensTheStorePageOnceAndNeverTheGame) {
 TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLater) {
   PrepareReturningPlayer();
   store().Set(kDiamonds, 4321);
-  const auto versionOfType = [this](Json value) {
-    return [this, value] { driver().cloud().Set("System/Version", value); };
+  const auto valueAt = [this](const char* path, const Json& value) {
+    return [this, path, value] { driver().cloud().Set(path, value); };
   };
   const auto failing = [this](CloudCall::Kind kind, const char* prefix, CloudFault fault) {
     return [=, this] { FailWhere(kind, prefix, fault); };
@@ -334,8 +334,9 @@ TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLate
       failing(CloudCall::Kind::kRead, "System", CloudFault::kFail),
       failing(CloudCall::Kind::kRead, "User", CloudFault::kFail),
       failing(CloudCall::Kind::kRead, "", CloudFault::kHang),
-      versionOfType(Json()),
-      versionOfType(Json(5)),
+      valueAt("System/Version", Json()),
+      valueAt("System/Version", Json(5)),
+      valueAt(kIndexEntry, Json(5)),
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(&fault - faults.data());
@@ -351,9 +352,10 @@ TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLate
     EXPECT_EQ(store().Get(kDiamonds), 4321);
     driver().cloud().fault = {};
     driver().cloud().Set("System/Version", "0.0.0");
+    driver().cloud().Set("User", Json());
     driver().Quit();
   }
-  EXPECT_TRUE(driver().cloud().Get("User").IsNull());
+  EXPECT_TRUE(driver().cloud().Get("GameData").IsNull());
 
   FailWhere(CloudCall::Kind::kRead, "User", CloudFault::kFail);
   Start();
