@@ -81,6 +81,16 @@ class Account : public Journey {
       return CanTap("Food_ButtonUp");
     });
   }
+  // The first read below the prefix is sent, and its answer waits for ReleaseHeld.
+  void HoldFirstRead(const char* prefix) {
+    driver().cloud().fault = [prefix, held = false](const CloudCall& call) mutable {
+      if (held || call.kind != CloudCall::Kind::kRead || !call.path.starts_with(prefix)) {
+        return CloudFault::kNone;
+      }
+      held = true;
+      return CloudFault::kHold;
+    };
+  }
   void AwaitLoadPrompt() {
     WaitUntil([this] { return Sees("There is a saved game"); }, 2 * kIntroSeconds);
     EXPECT_FALSE(CanTap(kStart));
@@ -314,8 +324,8 @@ TEST_F(Account, ARefusedVersionOpensTheStorePageOnceAndNeverTheGame) {
 TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLater) {
   PrepareReturningPlayer();
   store().Set(kDiamonds, 4321);
-  const auto versionOfType = [this](const Json& value) {
-    return [this, value] { driver().cloud().Set("System/Version", value); };
+  const auto valueAt = [this](const char* path, const Json& value) {
+    return [this, path, value] { driver().cloud().Set(path, value); };
   };
   const auto failing = [this](CloudCall::Kind kind, const char* prefix, CloudFault fault) {
     return [=, this] { FailWhere(kind, prefix, fault); };
@@ -324,8 +334,9 @@ TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLate
       failing(CloudCall::Kind::kRead, "System", CloudFault::kFail),
       failing(CloudCall::Kind::kRead, "User", CloudFault::kFail),
       failing(CloudCall::Kind::kRead, "", CloudFault::kHang),
-      versionOfType(Json()),
-      versionOfType(Json(5)),
+      valueAt("System/Version", Json()),
+      valueAt("System/Version", Json(5)),
+      valueAt(kIndexEntry, Json(5)),
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(&fault - faults.data());
@@ -341,9 +352,10 @@ TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLate
     EXPECT_EQ(store().Get(kDiamonds), 4321);
     driver().cloud().fault = {};
     driver().cloud().Set("System/Version", "0.0.0");
+    driver().cloud().Set("User", Json());
     driver().Quit();
   }
-  EXPECT_TRUE(driver().cloud().Get("User").IsNull());
+  EXPECT_TRUE(driver().cloud().Get("GameData").IsNull());
 
   FailWhere(CloudCall::Kind::kRead, "User", CloudFault::kFail);
   Start();
@@ -359,22 +371,13 @@ TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLate
 
 TEST_F(Account, ASlowAnswerIsWaitedForAndALateOneChangesNothing) {
   PrepareReturningPlayer();
-  const auto hold = [this](const char* prefix) {
-    driver().cloud().fault = [prefix, held = false](const CloudCall& call) mutable {
-      if (held || call.kind != CloudCall::Kind::kRead || !call.path.starts_with(prefix)) {
-        return CloudFault::kNone;
-      }
-      held = true;
-      return CloudFault::kHold;
-    };
-  };
   const auto reads = [this](const char* prefix) {
     return std::ranges::count_if(driver().cloud().calls, [prefix](const CloudCall& call) {
       return call.kind == CloudCall::Kind::kRead && call.path.starts_with(prefix);
     });
   };
 
-  hold("System");
+  HoldFirstRead("System");
   Start();
   Wait(8);
   driver().cloud().ReleaseHeld();
@@ -384,7 +387,7 @@ TEST_F(Account, ASlowAnswerIsWaitedForAndALateOneChangesNothing) {
   // A lookup that answers after the chain gave up on it finds no account, as the one before did.
   driver().Quit();
   driver().cloud().Set("User", Json());
-  hold("User");
+  HoldFirstRead("User");
   Start();
   WaitUntil([this] { return CanTap(kStart); }, 30);
   driver().cloud().ReleaseHeld();
@@ -395,6 +398,26 @@ TEST_F(Account, ASlowAnswerIsWaitedForAndALateOneChangesNothing) {
   Wait(5);
   EXPECT_TRUE(CanTap(kStart));
   EXPECT_EQ(driver().cloud().Get("GameData").AsObject()->size(), 2);  // The first run's, and one.
+}
+
+TEST_F(Account, ALookupThatAnswersAfterTheChainGaveUpOnItLeavesTheAccountAlone) {
+  BackUpOnAnotherDevice();
+  const std::string oldKey = NodeKey();
+  PrepareReturningPlayer();
+  HoldFirstRead("GameData");
+  Start();
+  AwaitLoadPrompt();
+  Tap(kNo);
+  Tap(kYes);  // Starting over gives the account a new node.
+  EnterField();
+  driver().cloud().ReleaseHeld();  // The first look at the old node, which holds a copy.
+  Wait(1);
+  EXPECT_EQ(runtime().Instance<DataManager>()->userInfo.userID, NodeKey());
+  OpenCloudPanel();
+  Transfer("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("Backup complete!"));
+  EXPECT_NE(NodeKey(), oldKey);
+  EXPECT_FALSE(Copy(NodeKey()).IsNull());
 }
 
 TEST_F(Account, OfflineWaitsForTheNetworkAndARefusedSignInPlaysAsAGuest) {
@@ -460,6 +483,22 @@ TEST_F(Account, ABackupIsMadeByItselfAfterHalfAnHour) {
   EXPECT_TRUE(Copy(NodeKey()).IsNull());
   Wait(1);
   EXPECT_FALSE(Copy(NodeKey()).IsNull());
+}
+
+TEST_F(Account, TheHalfHourlyBackupLeavesSettlingTheAccountToTheLoadingScene) {
+  PrepareReturningPlayer();
+  FailWhere(CloudCall::Kind::kCheck, "");
+  Start();
+  runtime().timeScale = 100;
+  Wait(19);
+  // Beside the loading scene's own, it could give the account a second node.
+  EXPECT_TRUE(std::ranges::none_of(driver().cloud().calls, [](const CloudCall& call) {
+    return call.path.starts_with("User") || call.path.starts_with("GameData");
+  }));
+  driver().cloud().fault = {};
+  runtime().timeScale = 1;
+  EnterField();
+  EXPECT_EQ(driver().cloud().Get("GameData").AsObject()->size(), 1);
 }
 
 TEST_F(Account, TheLeaderboardsShowFreshScores) {

@@ -26,10 +26,8 @@
 namespace featherfield {
 namespace {
 
-// Each is a name and never a term: the language list names each language in its own words, and
-// the cloud's missing node key is reported as it is.
-const std::set<std::string, std::less<>> kKoreanEverywhere = {"한국어",
-                                                              "파이어베이스 아이디 할당 불가."};
+// A name and never a term: the language list names each language in its own words.
+const std::set<std::string, std::less<>> kKoreanEverywhere = {"한국어"};
 
 bool IsHangul(char32_t letter) {
   return (letter >= 0x1100 && letter <= 0x11FF) || (letter >= 0x3130 && letter <= 0x318F) ||

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/app/scene_index.h"
 #include "online/account/backup_time.h"
 #include "online/account/version_rule.h"
 #include "online/online_keys.h"
@@ -70,12 +71,12 @@ Routine FBManager::LookUp(Report report) {
     // Without an answer nobody knows whether there is a copy to lose. The watchdog asks again.
     if (entry != IndexEntry() || !node.Succeeded()) co_return;
     if (!node.value["DATA"].IsNull() && !store().Get(kOwnCloudNode(*key))) {
-      data().userInfo.userID = *key;  // To restore from; no backup goes there until it is our own.
-      report(STATUS::FirstConnectButHasServerData);
+      // To restore from; no backup goes there until it is our own.
+      if (report(STATUS::FirstConnectButHasServerData)) data().userInfo.userID = *key;
       co_return;
     }
   }
-  report(Settle(*key));
+  if (report(STATUS::AccountReady)) Settle(*key);
 }
 
 Routine FBManager::Join(Report report) {
@@ -83,7 +84,7 @@ Routine FBManager::Join(Report report) {
   const Future<std::string> made;
   co_await MakeNode(entry, made);
   if (entry != IndexEntry()) co_return;
-  report(Settle(made.answer()));
+  if (report(STATUS::AccountReady)) Settle(made.answer());
 }
 
 Routine FBManager::MakeNode(std::string entry, Future<std::string> made) {
@@ -104,7 +105,8 @@ Routine FBManager::MakeNode(std::string entry, Future<std::string> made) {
 }
 
 Routine FBManager::SettleLater() {
-  if (isSettlingLater_) co_return;
+  // The loading scene settles the account itself: beside it, this could make a second node.
+  if (isSettlingLater_ || runtime().SceneIndex() < kMainScene) co_return;
   isSettlingLater_ = true;
   struct Done {
     bool& flag;
@@ -130,10 +132,9 @@ Routine FBManager::SettleLater() {
   if (key && IsCloudKey(*key)) data().userInfo.userID = *key;
 }
 
-STATUS FBManager::Settle(const std::string& nodeKey) {
+void FBManager::Settle(const std::string& nodeKey) {
   data().userInfo.userID = nodeKey;
   store().SetAndSave(kFirstConnect, -1);
-  return STATUS::AccountReady;
 }
 
 }  // namespace featherfield

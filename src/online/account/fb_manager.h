@@ -24,7 +24,9 @@ std::string CloudNodePath(const std::string& nodeKey);
 // the node that holds its copy. Each step returns at once and reports where it leads, if anywhere.
 class FBManager : public GameComponent {
  public:
-  using Report = std::function<void(STATUS)>;
+  // Moves the loading scene on, and answers whether it did. A step that it no longer waits for
+  // leaves the account as it is.
+  using Report = std::function<bool(STATUS)>;
 
   void FirebaseInit(Report report) { StartRoutine(CheckDependencies(std::move(report))); }
   void CheckCurrentVersion(Report report) { StartRoutine(ReadVersion(std::move(report))); }
@@ -33,7 +35,7 @@ class FBManager : public GameComponent {
   void JoinID(Report report) { StartRoutine(Join(std::move(report))); }
   // For a backup from an account that the loading scene could not settle: finds the account's
   // node, or gives it one, and sets the user's node key when it succeeds. One runs at a time; while
-  // it does, another ends at once.
+  // it does, or in the loading scene, another ends at once.
   Routine SettleLater();
 
  private:
@@ -48,7 +50,7 @@ class FBManager : public GameComponent {
   // The account's entry, below "User".
   std::string IndexEntry();
   // An empty key lets the player in without a node.
-  STATUS Settle(const std::string& nodeKey);
+  void Settle(const std::string& nodeKey);
 
   bool isSettlingLater_ = false;
 };

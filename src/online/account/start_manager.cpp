@@ -77,7 +77,9 @@ FBManager::Report StartManager::AwaitCloud() {
   step_ = step;
   return [self = Handle<StartManager>(this), step = std::move(step)](STATUS next) {
     // The chain has moved on from a step that answers late: it was given up, or the chain is over.
-    if (self && self->step_.lock() == step && self->stat == STATUS::Pause) self->stat = next;
+    if (!self || self->step_.lock() != step || self->stat != STATUS::Pause) return false;
+    self->stat = next;
+    return true;
   };
 }
 
