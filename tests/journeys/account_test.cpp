@@ -115,6 +115,8 @@ TEST(VersionRule, ComparesInOrderAndSkipsTheSecondComponent) {
   for (const auto& [server, app, accepted] : kCases) {
     EXPECT_EQ(VersionCompare(server, app), accepted) << server << " against " << app;
   }
+  for (const char* text : {"1.x", "", "1.0.", ".1", "1..0"}) EXPECT_FALSE(IsVersionText(text));
+  for (const char* text : {"0", "999.0.0", "1.2.3.4"}) EXPECT_TRUE(IsVersionText(text));
 }
 
 TEST(BackupTime, IsOnTheTwentyFourHourClock) {
@@ -336,6 +338,7 @@ TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLate
       failing(CloudCall::Kind::kRead, "", CloudFault::kHang),
       valueAt("System/Version", Json()),
       valueAt("System/Version", Json(5)),
+      valueAt("System/Version", "1.x"),
       valueAt(kIndexEntry, Json(5)),
   };
   for (const auto& fault : faults) {

@@ -22,8 +22,15 @@ const char* TypeName(ACCOUNT_TYPE type) {
 
 std::string CloudNodePath(const std::string& nodeKey) { return "GameData/" + nodeKey; }
 
+void FBManager::LogFailure(std::string_view what, const CloudAnswer& answer) {
+  if (answer.Succeeded()) return;
+  const std::string line = std::string(what) + " failed: " + *answer.error;
+  if (failuresLogged_.insert(line).second) Log(line);
+}
+
 Routine FBManager::CheckDependencies(Report report) {
   const CloudAnswer answer = co_await cloud().CheckDependencies();
+  LogFailure("Starting the cloud", answer);
   report(answer.Succeeded() ? STATUS::FirebaseReady : STATUS::InternetReady);
 }
 
@@ -34,10 +41,15 @@ Routine FBManager::ReadVersion(Report report) {
     co_return;
   }
   const CloudAnswer answer = co_await cloud().Read("System/Version");
-  // Without a version text the server is not set up: that is no refusal.
-  if (!answer.Succeeded() || !answer.value.AsString()) co_return;
+  LogFailure("Reading the minimum version", answer);
+  // Without a version text the server is not set up, and no update would help: that is no refusal.
+  const std::string* text = answer.Succeeded() ? answer.value.AsString() : nullptr;
+  if (!text || !IsVersionText(*text)) {
+    if (answer.Succeeded()) LogFailure("Reading the minimum version", {"it is not a version", {}});
+    co_return;
+  }
 
-  const std::string& version = *answer.value.AsString();
+  const std::string& version = *text;
   const bool accepted = VersionCompare(version, runtime().services().device.AppVersion());
   Log("버전 확인 : " + version + (accepted ? " / 통과" : " / 거절"));
   report(accepted ? STATUS::VersionChecked : STATUS::VersionDinied);
@@ -55,6 +67,7 @@ std::string FBManager::IndexEntry() {
 Routine FBManager::LookUp(Report report) {
   const std::string entry = IndexEntry();
   const CloudAnswer index = co_await cloud().Read("User/" + entry);
+  LogFailure("Looking the account up", index);
   if (entry != IndexEntry()) co_return;  // A sign-in has answered meanwhile and starts over.
   if (index.Succeeded() && index.value.IsNull()) {
     report(STATUS::FBJoin);
@@ -68,6 +81,7 @@ Routine FBManager::LookUp(Report report) {
 
   if (!store().Get(kOwnCloudNode(*key))) {
     const CloudAnswer node = co_await cloud().Read(CloudNodePath(*key));
+    LogFailure("Reading the account's node", node);
     // Without an answer nobody knows whether there is a copy to lose. The watchdog asks again.
     if (entry != IndexEntry() || !node.Succeeded()) co_return;
     if (!node.value["DATA"].IsNull() && !store().Get(kOwnCloudNode(*key))) {
@@ -100,6 +114,7 @@ Routine FBManager::MakeNode(std::string entry, Future<std::string> made) {
   CloudChanges index;
   index[entry] = key;
   const CloudAnswer written = co_await cloud().Update("User", std::move(index));
+  LogFailure("Writing the account's index entry", written);
   // A copy under a key that the index lacks could never be found again.
   made.Fulfil(written.Succeeded() ? key : "");
 }
@@ -115,11 +130,13 @@ Routine FBManager::SettleLater() {
 
   if (!data().isDebugBuild) {
     const CloudAnswer version = co_await cloud().Read("System/Version");
+    LogFailure("Reading the minimum version", version);
     const std::string* text = version.Succeeded() ? version.value.AsString() : nullptr;
     if (!text || !VersionCompare(*text, runtime().services().device.AppVersion())) co_return;
   }
   const std::string entry = IndexEntry();
   const CloudAnswer index = co_await cloud().Read("User/" + entry);
+  LogFailure("Looking the account up", index);
   if (entry != IndexEntry() || !index.Succeeded() || !data().userInfo.userID.empty()) co_return;
   if (index.value.IsNull()) {
     const Future<std::string> made;

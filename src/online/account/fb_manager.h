@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "core/app/data_manager.h"
 #include "core/game_component.h"
@@ -11,6 +13,7 @@
 namespace featherfield {
 
 class CloudDatabase;
+struct CloudAnswer;
 
 // The signed-in account. It belongs to the run, so it outlasts a restart of the lifetime object.
 struct UserDataBackup {
@@ -52,7 +55,11 @@ class FBManager : public GameComponent {
   // An empty key lets the player in without a node.
   void Settle(const std::string& nodeKey);
 
+  // Each reason once a run: the start-up asks again every few seconds.
+  void LogFailure(std::string_view what, const CloudAnswer& answer);
+
   bool isSettlingLater_ = false;
+  std::set<std::string> failuresLogged_;
 };
 
 }  // namespace featherfield

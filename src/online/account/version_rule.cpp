@@ -24,6 +24,8 @@ std::vector<int> Components(std::string_view text) {
 
 }  // namespace
 
+bool IsVersionText(std::string_view text) { return !Components(text).empty(); }
+
 bool VersionCompare(std::string_view serverVersion, std::string_view appVersion) {
   const std::vector<int> server = Components(serverVersion);
   const std::vector<int> app = Components(appVersion);

@@ -9,5 +9,7 @@ namespace featherfield {
 // versions are compared in order, so that a newer app is never refused. What cannot be read is
 // refused.
 bool VersionCompare(std::string_view serverVersion, std::string_view appVersion);
+// Integers joined by dots, as a minimum version must be.
+bool IsVersionText(std::string_view text);
 
 }  // namespace featherfield
