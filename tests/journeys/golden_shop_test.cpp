@@ -105,7 +105,7 @@ TEST_F(GoldenShop, UpgradesCountAtOnceAndAfterARestartWithTheShopUnopened) {
 
   const auto expectUpgrades = [this] {
     EXPECT_EQ(Gold(), 1);
-    EXPECT_FLOAT_EQ(hub().secondPercent, 0.5f);
+    EXPECT_EQ(hub().secondPercent, 50);
     EXPECT_EQ(store().Get(kExchangeYieldLevel), 1);
     EXPECT_EQ(store().Get(kDiamondDoublingPercent), 1);
     EXPECT_FLOAT_EQ(hub().doveBuyMinus, 0.01f);

@@ -127,9 +127,8 @@ void Prefs::SecondText() {
   if (season == SEASON::_2) {
     secondText->SetText(IncomeLine(StringUnit(PerSecond(SilverCoin_second, Season2_eatSpeed))));
   } else if (season == SEASON::_1) {
-    const long bonus = std::lround(secondPercent * 100);
     secondText->SetText(IncomeLine(StringUnit(PerSecond(second, eatSpeed))) +
-                        (bonus > 0 ? " + " + std::to_string(bonus) + "%" : ""));
+                        (secondPercent > 0 ? " + " + std::to_string(secondPercent) + "%" : ""));
   }
 }
 

@@ -6,11 +6,6 @@
 #include "field/food/season2_food.h"
 
 namespace featherfield {
-namespace {
-
-constexpr float kOnePercent = 0.01f;
-
-}  // namespace
 
 void GoldItem::StartShop() {
   runtime().localization().AddProvider(*this, *this);
@@ -46,7 +41,7 @@ void GoldItem::ApplyLevels(GoldUpgrade upgrade, int gained) {
   Prefs& hub = PF();
   switch (upgrade) {
     case GoldUpgrade::kIncome:
-      hub.secondPercent = static_cast<float>(Level(upgrade)) * kOnePercent;
+      hub.secondPercent = Level(upgrade);
       hub.SecondText();
       break;
     case GoldUpgrade::kDoveDiscount:
