@@ -105,6 +105,17 @@ TEST_F(Doves, PercentBonusesPayTheirFullShareOfARoundAmount) {
   }
 }
 
+TEST_F(Doves, AnAbilityFoundInPlayCountsOnTheIncomeAtOnce) {
+  PrepareSeason2Open();
+  PrepareDoves(7);
+  PrepareDoves(kFirstSeason2Dove);
+  EnterField();
+  hub().abilities->AbilitySwitch(9);  // Five feathers more a peck.
+  EXPECT_EQ(hub().second, FeathersOf(7) + 5);
+  hub().abilities->AbilitySwitch(kFirstSeason2Dove);  // Two silver feathers more a peck.
+  EXPECT_EQ(hub().SilverCoin_second, FeathersOf(kFirstSeason2Dove) + 2);
+}
+
 TEST_F(Doves, ALeavingDoveTakesOffTheIncomeExactlyWhatItPutOn) {
   PrepareSeason2Open();
   PrepareDiscoveredUpTo(62);

@@ -120,6 +120,22 @@ TEST_F(GoldenShop, UpgradesCountAtOnceAndAfterARestartWithTheShopUnopened) {
   EXPECT_GT(hub().second, base / 100 * 149);
 }
 
+TEST_F(GoldenShop, TheIncomeLineSaysWhatTheDovesEarnAfterABuyAndAfterARestart) {
+  PrepareDiscoveredUpTo(kFinalDove);
+  PrepareDoves(40, 3);
+  store().Set(kGoldenFeathers, 1);
+  store().Set(kIncomeBonusPercent, 9);
+  EnterField();
+  OpenPage();
+  Buy("SecondBuyBtn");
+  // Three doves of 14,200 feathers at 10 % more earn 46,860 every 3 s.
+  const std::string line = "Feathers per second: 15K 620";
+  EXPECT_EQ(hub().secondText->text(), line);
+  Restart();
+  EnterField();
+  EXPECT_EQ(hub().secondText->text(), line);
+}
+
 TEST_F(GoldenShop, TheDiscountLowersWhatADoveCosts) {
   PrepareDiscoveredUpTo(kFinalDove);
   store().Set(kGoldenFeathers, 1);
@@ -197,7 +213,7 @@ TEST_F(GoldenShop, LevelsOutsideTheTableAreClampedAndTheTopSellsNothing) {
   shop.MimicCooltimeBtn();
   EXPECT_EQ(Gold(), 500);
   EXPECT_EQ(hub().mimicCoolTime, 20);
-  EXPECT_TRUE(Sees(" + 100%"));
+  EXPECT_EQ(hub().secondPercent, 100);
 
   shop.HamsterPercentBtn();
   EXPECT_EQ(Gold(), 499);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/hub/prefs.h"
+#include "field/doves/dove_eat.h"
 #include "field/food/season2_food.h"
 
 namespace featherfield {
@@ -42,7 +43,7 @@ void GoldItem::ApplyLevels(GoldUpgrade upgrade, int gained) {
   switch (upgrade) {
     case GoldUpgrade::kIncome:
       hub.secondPercent = Level(upgrade);
-      hub.SecondText();
+      RecountIncome(hub, SEASON::_1);
       break;
     case GoldUpgrade::kDoveDiscount:
       // Kept to whole percents, so that buying levels and loading them give the same prices.
