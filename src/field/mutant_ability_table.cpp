@@ -7,6 +7,7 @@
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
 #include "core/tables/resources_manager.h"
+#include "field/doves/dove_eat.h"
 
 namespace featherfield {
 namespace {
@@ -123,6 +124,8 @@ void MutantAbilityTable::AbilitySwitch(int doveNumber) {
   if (PF().doveBuyMinus != before.doveBuyMinus) PF().DB->DoveBuyTextAll();
   if (PF().adsDouble != before.adsDouble) PF().UA->TextCreate(AdvertReward::kDoubleFeathers);
   if (PF().adsDia != before.adsDia) PF().UA->TextCreate(AdvertReward::kDiamonds);
+  if (PF().coinPlus != before.coinPlus) RecountIncome(PF(), SEASON::_1);
+  if (PF().SilverCoin_count != before.SilverCoin_count) RecountIncome(PF(), SEASON::_2);
 }
 
 void MutantAbilityTable::AbilitySwitch_Season1(int doveNumber) {

@@ -1,5 +1,7 @@
 #include "shop/dove_prices.h"
 
+#include <cmath>
+
 #include "core/numbers/saturating.h"
 
 namespace featherfield {
@@ -22,7 +24,8 @@ std::int64_t DoveFeatherPrice(int doveNumber, std::int64_t feathersPerPeck, int 
                               float discount) {
   const std::int64_t price = SaturatingMul(feathersPerPeck, PriceInPecks(doveNumber, purchases));
   if (price == Extreme<std::int64_t>(false)) return price;
-  return SaturatingSub(price, Truncate(discount * static_cast<float>(price)));
+  // Every discount is a whole percent, and is taken off in whole feathers.
+  return SaturatingSub(price, PercentOf(price, std::lround(discount * 100)));
 }
 
 }  // namespace featherfield

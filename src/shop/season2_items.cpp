@@ -77,13 +77,7 @@ void Season2Items::Apply(SEASON2_ITEMS item) {
       hub.Season2_SettingEatSpeed();
       hub.SecondText();
       break;
-    case MOREFEATHER:
-      // Counted anew, so that the income line says what the doves earn now.
-      for (const Handle<Node>& dove : hub.doveList) {
-        DoveEat& eat = *dove->Get<DoveEat>();
-        if (eat.Basic_season() == SEASON::_2) eat.SecondCoin(true);
-      }
-      break;
+    case MOREFEATHER: RecountIncome(hub, SEASON::_2); break;
     case MUTANT:
       hub.Season2Dove_mutantPer_AddUpgrade = kMutantPerMillePerLevel * Level(item);
       break;

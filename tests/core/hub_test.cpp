@@ -63,7 +63,7 @@ TEST_F(Counters, FollowTheFieldThatIsShown) {
   Show(SEASON::_2);
   EXPECT_THAT(texts(), ElementsAre("222", "3 / 10 + 2", "Feathers per second: 1K 500"));
   Show(SEASON::_1);
-  const auto season1 = ElementsAre("111", "7 / 12+1", "Feathers per second: 10 + 20%");
+  const auto season1 = ElementsAre("111", "7 / 12+1", "Feathers per second: 10");
   EXPECT_THAT(texts(), season1);
 
   store().Set(kDovesOnBothFields, 0);

@@ -1,5 +1,7 @@
 #include "field/doves/dove_move.h"
 #include "field/field_manager.h"
+#include "progression/progression_keys.h"
+#include "progression/treasures/factory.h"
 #include "support/field_journey.h"
 
 namespace featherfield {
@@ -79,6 +81,39 @@ TEST_F(Doves, PeckAfterAFullRestOnEitherFieldAndAnAdvertDoublesOnlyItsOwnSeason)
   driver().Kill();
   EXPECT_EQ(store().Get(kFeathers), 3 * feathers);
   EXPECT_EQ(store().Get(kSilverFeathers), 2 * silver);
+}
+
+// Bonuses as the golden shop and the treasures make them: a whole percent of a round amount is a
+// whole number of feathers, and none of it may be lost.
+TEST_F(Doves, PercentBonusesPayTheirFullShareOfARoundAmount) {
+  constexpr int kNoTreasure = -1;
+  const struct {
+    int dove, incomeLevel, treasure;
+    std::int64_t perPeck;
+  } cases[] = {
+      {7, 5, kNoTreasure, 21}, {40, 10, kNoTreasure, 15'620}, {7, 0, 4, 23}, {40, 5, 4, 17'040}};
+  for (const auto& c : cases) {
+    store().Set(kIncomeBonusPercent, c.incomeLevel);
+    for (int treasure = 0; treasure < kTreasureCount; ++treasure) {
+      store().Set(kTreasureOwned(treasure), treasure == c.treasure);
+    }
+    ComeBack();
+    const std::int64_t before = hub().second;
+    AddDove(c.dove);
+    EXPECT_EQ(hub().second - before, c.perPeck)
+        << "dove " << c.dove << " at " << c.incomeLevel << " %, treasure " << c.treasure;
+  }
+}
+
+TEST_F(Doves, AnAbilityFoundInPlayCountsOnTheIncomeAtOnce) {
+  PrepareSeason2Open();
+  PrepareDoves(7);
+  PrepareDoves(kFirstSeason2Dove);
+  EnterField();
+  hub().abilities->AbilitySwitch(9);  // Five feathers more a peck.
+  EXPECT_EQ(hub().second, FeathersOf(7) + 5);
+  hub().abilities->AbilitySwitch(kFirstSeason2Dove);  // Two silver feathers more a peck.
+  EXPECT_EQ(hub().SilverCoin_second, FeathersOf(kFirstSeason2Dove) + 2);
 }
 
 TEST_F(Doves, ALeavingDoveTakesOffTheIncomeExactlyWhatItPutOn) {

@@ -122,12 +122,12 @@ TEST_F(Odds, EachSeasonHasItsOwnMutantChance) {
 }
 
 TEST(Income, BonusesAreTruncatedAndSaturate) {
-  EXPECT_EQ(FeathersPerPeck(10, {.secondPercent = 0.05f}), 10);
-  EXPECT_EQ(FeathersPerPeck(20, {.secondPercent = 0.05f}), 21);
-  EXPECT_EQ(FeathersPerPeck(6, {.coinPlus = 2, .secondPercent = 0.25f, .factoryPercent = 0.5f}),
-            14);
-  EXPECT_EQ(FeathersPerPeck(INT64_MAX, {.coinPlus = 1, .secondPercent = 2}), INT64_MAX);
+  EXPECT_EQ(FeathersPerPeck(10, {.secondPercent = 5}), 10);
+  EXPECT_EQ(FeathersPerPeck(6, {.coinPlus = 2, .secondPercent = 25, .factoryPercent = 50}), 14);
+  EXPECT_EQ(FeathersPerPeck(INT64_MAX, {.coinPlus = 1, .secondPercent = 200}), INT64_MAX);
+  EXPECT_EQ(FeathersPerPeck(INT64_MAX / 2, {.secondPercent = 100}), INT64_MAX - 1);
   EXPECT_EQ(SilverPerPeck(7, 50, {.SilverCoin_count = 3}), 13);
+  EXPECT_EQ(SilverPerPeck(INT64_MAX / 4, 300, {}), INT64_MAX - 3);
 }
 
 class EggOdds : public FieldJourney {

@@ -105,7 +105,7 @@ TEST_F(GoldenShop, UpgradesCountAtOnceAndAfterARestartWithTheShopUnopened) {
 
   const auto expectUpgrades = [this] {
     EXPECT_EQ(Gold(), 1);
-    EXPECT_FLOAT_EQ(hub().secondPercent, 0.5f);
+    EXPECT_EQ(hub().secondPercent, 50);
     EXPECT_EQ(store().Get(kExchangeYieldLevel), 1);
     EXPECT_EQ(store().Get(kDiamondDoublingPercent), 1);
     EXPECT_FLOAT_EQ(hub().doveBuyMinus, 0.01f);
@@ -118,6 +118,22 @@ TEST_F(GoldenShop, UpgradesCountAtOnceAndAfterARestartWithTheShopUnopened) {
   expectUpgrades();
   const std::int64_t base = runtime().Instance<DataManager>()->RM->Dove_GetDove(59).Basic_feather;
   EXPECT_GT(hub().second, base / 100 * 149);
+}
+
+TEST_F(GoldenShop, TheIncomeLineSaysWhatTheDovesEarnAfterABuyAndAfterARestart) {
+  PrepareDiscoveredUpTo(kFinalDove);
+  PrepareDoves(40, 3);
+  store().Set(kGoldenFeathers, 1);
+  store().Set(kIncomeBonusPercent, 9);
+  EnterField();
+  OpenPage();
+  Buy("SecondBuyBtn");
+  // Three doves of 14,200 feathers at 10 % more earn 46,860 every 3 s.
+  const std::string line = "Feathers per second: 15K 620";
+  EXPECT_EQ(hub().secondText->text(), line);
+  Restart();
+  EnterField();
+  EXPECT_EQ(hub().secondText->text(), line);
 }
 
 TEST_F(GoldenShop, TheDiscountLowersWhatADoveCosts) {
@@ -197,7 +213,7 @@ TEST_F(GoldenShop, LevelsOutsideTheTableAreClampedAndTheTopSellsNothing) {
   shop.MimicCooltimeBtn();
   EXPECT_EQ(Gold(), 500);
   EXPECT_EQ(hub().mimicCoolTime, 20);
-  EXPECT_TRUE(Sees(" + 100%"));
+  EXPECT_EQ(hub().secondPercent, 100);
 
   shop.HamsterPercentBtn();
   EXPECT_EQ(Gold(), 499);

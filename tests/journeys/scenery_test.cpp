@@ -136,6 +136,7 @@ TEST_F(Scenery, EveryRewardAndSynergyCountsOnceAtPurchaseAndAfterARestart) {
       expected[set.Basic_synergyType] += set.Basic_synergyValue;
     }
     ASSERT_EQ(CurrentBonuses(), expected) << name;
+    ASSERT_EQ(hub().SilverCoin_second, plainIncome + expected[SLIVER_FEATHER]) << name;
   }
   EXPECT_EQ(membersBought.size(), expected.size());
   EXPECT_LT(store().Get(kSilverFeathers), 9'000'000'000);

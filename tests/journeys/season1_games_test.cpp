@@ -241,7 +241,7 @@ TEST_F(Season1Games, ATreasureStageRaisesTheFieldsIncome) {
   Tap("ContentsPanel_TreasureTextBtn:8");
   EXPECT_TRUE(Sees("27 %"));
   ExpectAllTextsFit();
-  EXPECT_FLOAT_EQ(hub().factoryPercent, 0.3f);
+  EXPECT_EQ(hub().factoryPercent, 30);
   EXPECT_GT(hub().second, 25 * FeathersOf(50));
 }
 

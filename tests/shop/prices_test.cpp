@@ -30,6 +30,8 @@ TEST(DovePriceTest, RisesWithPurchasesAndFallsWithTheDiscount) {
     EXPECT_EQ(DoveFeatherPrice(c.dove, 10, c.purchases, c.discount), c.price)
         << "dove " << c.dove << " after " << c.purchases;
   }
+  // A whole percent of a round price comes off in full.
+  EXPECT_EQ(DoveFeatherPrice(24, 10, 1, 0.53f), 705);
 }
 
 TEST(DovePriceTest, APriceTooLargeStaysOutOfReach) {

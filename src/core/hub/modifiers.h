@@ -10,8 +10,8 @@ namespace featherfield {
 struct Modifiers {
   // Season-1 income.
   std::int64_t coinPlus = 0;  // Feathers added to every peck.
-  float secondPercent = 0;    // The golden-feather upgrade's bonus, as a fraction.
-  float factoryPercent = 0;   // The feather treasures' bonus, as a fraction.
+  int secondPercent = 0;      // The golden-feather upgrade's bonus, in whole percents.
+  int factoryPercent = 0;     // The feather treasures' bonus, in whole percents.
 
   // Season-1 doves.
   int maxCountPlus = 0;      // Extra room on the field.

@@ -1,7 +1,4 @@
 #include "core/hub/prefs.h"
-
-#include <cmath>
-
 #include "core/numbers/count_text.h"
 #include "core/numbers/saturating.h"
 #include "core/tables/resources_manager.h"
@@ -127,9 +124,8 @@ void Prefs::SecondText() {
   if (season == SEASON::_2) {
     secondText->SetText(IncomeLine(StringUnit(PerSecond(SilverCoin_second, Season2_eatSpeed))));
   } else if (season == SEASON::_1) {
-    const long bonus = std::lround(secondPercent * 100);
-    secondText->SetText(IncomeLine(StringUnit(PerSecond(second, eatSpeed))) +
-                        (bonus > 0 ? " + " + std::to_string(bonus) + "%" : ""));
+    // The sum already holds every bonus.
+    secondText->SetText(IncomeLine(StringUnit(PerSecond(second, eatSpeed))));
   }
 }
 

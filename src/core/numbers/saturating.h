@@ -37,6 +37,14 @@ constexpr int SaturatingInt(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, Extreme<int>(true), Extreme<int>(false)));
 }
 
+// Hundredths of an amount, counted in whole units and then truncated toward zero, so that a whole
+// percent of a round amount is paid in full.
+constexpr std::int64_t PercentOf(std::int64_t amount, std::int64_t percent) {
+  constexpr std::int64_t kHundred = 100;
+  return SaturatingAdd(SaturatingMul(amount / kHundred, percent),
+                       SaturatingMul(amount % kHundred, percent) / kHundred);
+}
+
 // Toward zero. What is not a number gives 0.
 constexpr std::int64_t Truncate(float value) {
   constexpr float kLimit = 0x1p63f;

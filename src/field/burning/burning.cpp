@@ -1,6 +1,7 @@
 #include "field/burning/burning.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/app/data_manager.h"
@@ -30,8 +31,9 @@ void Burning::Update() {
 }
 
 int Burning::Price() const {
-  const float price = PF().Burning_pricePer * static_cast<float>(burningDiaPrice);
-  return std::max(SaturatingInt(Truncate(price)), 0);
+  // The background sets take whole percents off.
+  const long percent = std::lround(PF().Burning_pricePer * 100);
+  return std::max(SaturatingInt(PercentOf(burningDiaPrice, percent)), 0);
 }
 
 int Burning::SecondsPerPurchase() const { return kSecondsPerPurchase + PF().Burning_plusTime; }

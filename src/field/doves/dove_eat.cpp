@@ -54,6 +54,14 @@ void DoveEat::SecondCoin(bool plus) {
   PF().SecondText();
 }
 
+void RecountIncome(Prefs& hub, SEASON season) {
+  for (const Handle<Node>& dove : hub.doveList) {
+    DoveEat& eat = *dove->Get<DoveEat>();
+    if (eat.Basic_season() == season) eat.SecondCoin(true);
+  }
+  hub.SecondText();
+}
+
 float DoveEat::RestSeconds() const {
   if (!IsFieldDove()) return kTitleRestSeconds;
   return Basic_season() == SEASON::_1 ? PF().eatSpeed : PF().Season2_eatSpeed;

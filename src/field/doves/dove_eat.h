@@ -53,4 +53,8 @@ class DoveEat : public GameComponent {
   std::int64_t countedIncome_ = 0;
 };
 
+// Counts every dove of that season anew, after a change to what a peck earns, so that the income
+// line says what the doves earn now.
+void RecountIncome(Prefs& hub, SEASON season);
+
 }  // namespace featherfield

@@ -8,7 +8,6 @@ namespace featherfield {
 namespace {
 
 constexpr int kFirstChallengeDove = 10;
-constexpr float kBonusStep = 0.03f;
 constexpr int kBonusStepPercent = 3;
 constexpr int kNoTreasure = -1;
 
@@ -33,7 +32,7 @@ void Factory::BtnActive() {
   PF().factoryPercent = 0;
   for (int treasure = 0; treasure < std::ssize(ContentsPanel_items); ++treasure) {
     if (!store().Get(kTreasureOwned(treasure))) continue;
-    PF().factoryPercent += static_cast<float>(treasure + 1) * kBonusStep;
+    PF().factoryPercent += kBonusStepPercent * (treasure + 1);
     ContentsPanel_items[treasure].Basic_Active();
     if (treasure < std::ssize(treasurePanel_items)) treasurePanel_items[treasure].Basic_Active();
   }

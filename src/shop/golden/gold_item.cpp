@@ -3,14 +3,10 @@
 #include <cmath>
 
 #include "core/hub/prefs.h"
+#include "field/doves/dove_eat.h"
 #include "field/food/season2_food.h"
 
 namespace featherfield {
-namespace {
-
-constexpr float kOnePercent = 0.01f;
-
-}  // namespace
 
 void GoldItem::StartShop() {
   runtime().localization().AddProvider(*this, *this);
@@ -46,8 +42,8 @@ void GoldItem::ApplyLevels(GoldUpgrade upgrade, int gained) {
   Prefs& hub = PF();
   switch (upgrade) {
     case GoldUpgrade::kIncome:
-      hub.secondPercent = static_cast<float>(Level(upgrade)) * kOnePercent;
-      hub.SecondText();
+      hub.secondPercent = Level(upgrade);
+      RecountIncome(hub, SEASON::_1);
       break;
     case GoldUpgrade::kDoveDiscount:
       // Kept to whole percents, so that buying levels and loading them give the same prices.

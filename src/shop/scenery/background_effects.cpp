@@ -6,6 +6,7 @@
 #include "core/hub/prefs.h"
 #include "core/numbers/saturating.h"
 #include "core/tables/background_data.h"
+#include "field/doves/dove_eat.h"
 
 namespace featherfield {
 namespace {
@@ -25,6 +26,7 @@ void BackgroundEffects::Background_BackroundCheck(std::string_view name) {
   if (background &&
       background->Basic_rewardType == Background_REAWARD_TYPE::EAT_SILVER_FEATHER_PLUS) {
     Raise(PF().SilverCoin_count, background->Basic_rewardValue);
+    RecountIncome(PF(), SEASON::_2);
   }
 }
 
@@ -62,7 +64,10 @@ void BackgroundEffects::ApplyIfComplete(const BackgroundSynergyData& set) {
       PF().Burning_pricePer += static_cast<float>(value) / -100;
       break;
     case SEASON2_BURNING_TIME: Raise(PF().Burning_plusTime, value); break;
-    case SLIVER_FEATHER: Raise(PF().SilverCoin_count, set.Basic_synergyValue); break;
+    case SLIVER_FEATHER:
+      Raise(PF().SilverCoin_count, set.Basic_synergyValue);
+      RecountIncome(PF(), SEASON::_2);
+      break;
     case SEASON2_MINIGAME_COOLTIME:
       bus().Basic_GetEvent<WHACK_A_MOLE___BASIC__VALUE_COOL_TIME_DIS_COUNT>(
           static_cast<float>(value));
