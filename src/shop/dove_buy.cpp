@@ -71,12 +71,11 @@ void DoveBuy::DoveBuyText(int doveIndex) {
   row.Txt_Price_Dia->SetText(WithThousands(dove.Basic_diaPrice));
 }
 
-// The dove always lands on the season-1 field. Feathers also ask for room on the field shown.
+// The dove always lands on the season-1 field, so only its room counts, whichever field is shown.
+// Feathers still wait for the fields to be ready.
 bool DoveBuy::HasRoom(Currency currency) const {
-  if (!PF().HasRoom(SEASON::_1)) return false;
-  if (currency == Currency::kDiamonds) return true;
-  const SEASON shown = ShownSeason().value_or(SEASON::NONE);
-  return shown != SEASON::NONE && PF().HasRoom(shown);
+  if (currency == Currency::kFeathers && !ShownSeason()) return false;
+  return PF().HasRoom(SEASON::_1);
 }
 
 void DoveBuy::Buy(int doveNumber, Currency currency) {

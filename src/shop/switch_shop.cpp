@@ -11,9 +11,11 @@ void SwitchShop::Buy(const SaveKey<bool>& owned) {
   PF().SM->BuyBTN();
 }
 
+// Both are shown whatever the save says. A stored false, which a restored copy can bring, would
+// otherwise take them for good: only development builds have rows that sell them.
 void SwitchShop::ShowSwitches() {
-  moveOnOffBtn->SetActive(store().Get(kWanderSwitchOwned));
-  plusOnOffBtn->SetActive(store().Get(kMergeSwitchOwned));
+  moveOnOffBtn->SetActive(true);
+  plusOnOffBtn->SetActive(true);
 }
 
 }  // namespace featherfield

@@ -8,7 +8,7 @@ inline constexpr SaveKey<bool> kWanderSwitchOwned{"MOVEONOFFBUY", true};
 inline constexpr SaveKey<bool> kMergeSwitchOwned{"PLUSONOFFBUY", true};
 
 // Sells the field's wander and merge switches. Every player has both from the start, so only
-// development builds show the rows.
+// development builds show the rows, and the field shows both switches to everyone.
 class SwitchShop : public GameComponent {
  public:
   static constexpr int kPrice = 100;  // Diamonds.

@@ -79,6 +79,22 @@ TEST_F(DoveShopTest, AFullSeason1FieldTakesNoMoreWhicheverFieldIsShown) {
   EXPECT_EQ(store().Get(kDiamonds), 100);
 }
 
+TEST_F(DoveShopTest, AFullNightFieldDoesNotStopADoveThatLandsOnTheDayField) {
+  PrepareSeason2Open();
+  PrepareDoves(61, 10);
+  store().Set(kFeathers, 1'000'000);
+  EnterField();
+  bus().Basic_GetEvent<FIELD_MANAGER___BASIC__ACTIVE_FIELD>(SEASON::_2);
+  Wait(1);
+  ASSERT_FALSE(hub().HasRoom(SEASON::_2));
+  bus().Basic_GetEvent<PANELS___PANEL__ACTIVE_PANEL>(PANEL_NAME::DOVE_BUY);
+  Tap("DoveCreate:1");
+  EXPECT_FALSE(Sees("The field is full."));
+  EXPECT_EQ(store().Get(kDovesBoughtWithFeathers(1)), 1);
+  EXPECT_EQ(store().Get(kDovesOnField(1)), 1);
+  EXPECT_EQ(hub().Season2Dove_doveCount, 10);
+}
+
 TEST_F(DoveShopTest, TheDiscountStopsAtItsCap) {
   OpenShop();
   hub().doveBuyMinus = 0.6f;

@@ -124,6 +124,17 @@ TEST_F(Goals, TheFeatherTrophyCountsWhatIsHeldAndTakesNoneOfIt) {
   EXPECT_EQ(store().Get(kFeathers), 100);
 }
 
+TEST_F(Goals, TheMarkFollowsTheFeatherBalanceWithoutThePanelOpening) {
+  store().Set(kTrophyMoneyTier, 2);  // Past the goals of 30 and 90; the next is 360.
+  store().Set(kFeathers, 300);
+  EnterField();
+  EXPECT_FALSE(TrophyMarkShows());
+  store().Set(kFeathers, 1060);
+  WaitUntil([&] { return TrophyMarkShows(); }, 1.5);
+  store().Set(kFeathers, 100);
+  WaitUntil([&] { return !TrophyMarkShows(); }, 1.5);
+}
+
 TEST_F(Goals, ClaimsCutShortInFlightArePaidExactlyOnce) {
   const std::function<void()> exits[] = {[&] { driver().Quit(); }, [&] { driver().Kill(); },
                                          [&] { runtime().Instance<DataManager>()->Restart(); }};

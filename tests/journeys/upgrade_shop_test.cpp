@@ -166,15 +166,25 @@ class DevelopmentShopTest : public UpgradeShopTest {
   DevelopmentShopTest() { options.isDevelopmentBuild = true; }
 };
 
-TEST_F(DevelopmentShopTest, ABoughtSwitchAppearsOnTheField) {
+// No row sells them outside development builds, so a save that says otherwise must not take them.
+TEST_F(UpgradeShopTest, ASaveWithoutTheSwitchesStillHasThemOnTheField) {
+  store().Set(kWanderSwitchOwned, false);
+  store().Set(kMergeSwitchOwned, false);
+  store().Set(kWanderingOn, false);
+  EnterField();
+  EXPECT_TRUE(CanTap("Panel_PlusOnOff"));
+  Tap("Panel_MoveOnOff");
+  Wait(0.3);
+  Tap("Panel_MoveOnOff_YBtn");
+  EXPECT_TRUE(hub().isMoveOnOff);
+}
+
+TEST_F(DevelopmentShopTest, TheSwitchRowsStillTakeTheirPrice) {
   store().Set(kWanderSwitchOwned, false);
   store().Set(kDiamonds, 100);
-  EnterField();
-  EXPECT_FALSE(CanTap("Panel_MoveOnOff"));
-  Tap("ItemActivePanel");
+  OpenShop();
   Buy("MoveOnOff");
-  Back();
-  Tap("Panel_MoveOnOff");
+  EXPECT_TRUE(store().Get(kWanderSwitchOwned));
   EXPECT_EQ(store().Get(kDiamonds), 0);
 }
 

@@ -12,6 +12,7 @@ namespace featherfield {
 namespace {
 
 constexpr int kClaimDiamonds = 10;
+constexpr double kFeatherLookSeconds = 1;
 
 struct Row {
   TroName name;
@@ -66,6 +67,18 @@ void Trophy::Awake() {
   for (const Row& row : kRows) {
     CardOf(row.name).reward->SetText("+" + std::to_string(kClaimDiamonds));
     Refresh(row.name);
+  }
+}
+
+// Income and spending pass the board by, yet its mark must follow the balance.
+Routine Trophy::WatchFeathers() {
+  std::int64_t seen = store().Get(kFeathers);
+  while (true) {
+    co_await Seconds(kFeatherLookSeconds);
+    const std::int64_t now = store().Get(kFeathers);
+    if (now == seen) continue;
+    seen = now;
+    MoneyText();
   }
 }
 

@@ -41,7 +41,7 @@ class Trophy : public GameComponent, public TrophyCounters, public ParameterProv
   // One tier of every row that can be claimed.
   void All_Btn();
 
-  // The feather balance changes without the board being told.
+  // The feather balance changes without the board being told: it looks again every second.
   void MoneyText() { Refresh(TroName::money); }
 
   // The goals in the rows' titles. A finished row has none.
@@ -49,6 +49,8 @@ class Trophy : public GameComponent, public TrophyCounters, public ParameterProv
 
  private:
   void Awake() override;
+  void Start() override { StartRoutine(WatchFeathers()); }
+  Routine WatchFeathers();
 
   void Count(TroName name);
   void CountMerge(TroName name);
