@@ -167,6 +167,22 @@ TEST_F(Goals, TheStripCountsOnlyTheLiveTaskAndADoubleTapPaysOnce) {
   EXPECT_TRUE(Sees("( 0 / 50 )"));
 }
 
+TEST_F(Goals, ProgressIsSavedWithTheFrameThatMadeIt) {
+  PrepareQuest(0, 10);
+  PrepareDiscoveredUpTo(1);
+  store().Set(kFoodStock, 5);
+  EnterField();
+  for (int i = 0; i < 3; ++i) Tap("Food_ButtonUp");
+  Wait(0.1);
+  EXPECT_TRUE(Sees("( 13 / 30 )"));
+  EXPECT_EQ(store().Get(kTrophyFoodCount), 3);
+  driver().Kill();
+  EnterField();
+  Wait(0.1);
+  EXPECT_TRUE(Sees("( 13 / 30 )"));
+  EXPECT_EQ(store().Get(kTrophyFoodCount), 3);
+}
+
 TEST_F(Goals, AWholeChainEndsInTheSpecialRewardWhichSurvivesARestartAndRaisesTheLevel) {
   PrepareQuest(0, 0, 3);
   EnterField();

@@ -53,6 +53,9 @@ float RepeatQuestState::Progress() const {
 void RepeatQuestChain::UpdateRepeatQuestValue(RepeatQuestType type, int value) {
   if (static_cast<int>(type) != state_.curRepeatQuest || state_.TaskReached()) return;
   state_.conditionCnt += value;
+  // With the frame that earned it, as every other count is.
+  SaveRepeatQuest();
+  store().Save();
 }
 
 void RepeatQuestChain::LoadRepeatQuest() {
