@@ -15,6 +15,13 @@ class Doves : public FieldJourney {
     for (const Handle<Node>& dove : hub().doveList) places.push_back(dove->position);
     return places;
   }
+  // Each dove's level and place, in the order they are rebuilt in.
+  std::vector<std::pair<std::string, Vec2>> Standing() {
+    std::vector<std::pair<std::string, Vec2>> doves;
+    for (const Handle<Node>& dove : hub().doveList) doves.emplace_back(dove->name, dove->position);
+    std::ranges::stable_sort(doves, {}, [](const auto& dove) { return NameCut(dove.first); });
+    return doves;
+  }
 };
 
 TEST_F(Doves, ComeBackAtTheirStoredPlacesEachOnItsOwnField) {
@@ -42,6 +49,45 @@ TEST_F(Doves, ComeBackAtTheirStoredPlacesEachOnItsOwnField) {
   driver().Kill();
   EnterField();
   EXPECT_EQ(Places(), paused);
+}
+
+// Places are stored level by level, so any dove that comes or goes moves every place above it.
+TEST_F(Doves, KeepTheirPlacesThroughAKillWhateverCameOrWent) {
+  PrepareSeason2Open();
+  store().Set(kWanderingOn, false);
+  store().Set(kFoodStock, 5);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"bought",
+       [&] {
+         AddDove(2, {-2, 3});
+       }},
+      {"merged",
+       [&] {
+         random().NextInt({0, 1000}, 999);
+         Merge(AddDove(4, {0, -2}), AddDove(4));
+       }},
+      {"removed", [&] { hub().DM->RemoveDove(*hub().doveList.front()); }},
+      {"hatched",
+       [&] {
+         Tap("Food_ButtonUp");
+         Wait(3.1);
+       }},
+  };
+  EnterField();
+  AddDove(3, {1, 1});
+  AddDove(5, {2, 2});
+  AddDove(61, {-1, 1});
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    // As if each had walked a little since it was last put down.
+    for (const Handle<Node>& dove : hub().doveList) dove->position.x += 0.25f;
+    make();
+    const std::vector<std::pair<std::string, Vec2>> before = Standing();
+    driver().Frame();
+    driver().Kill();
+    EnterField();
+    EXPECT_EQ(Standing(), before);
+  }
 }
 
 TEST_F(Doves, DamagedCountsAndPacesStillGiveAPlayableField) {

@@ -7,6 +7,7 @@
 #include "core/hub/prefs.h"
 #include "core/tables/resources_manager.h"
 #include "field/doves/dove_odds.h"
+#include "field/doves/dove_positions.h"
 #include "field/last_dove_to_gold.h"
 #include "platform/scene/collider.h"
 
@@ -87,7 +88,9 @@ Node& DoveManager::AddDove(int doveNumber, Vec2 world) {
   doveNumber = std::min(doveNumber, RM().LastDoveNumber());
   // Counted first: a final dove may be exchanged, and counted off, as it is made.
   PF().CountPlus(kDovesOnField(doveNumber), 1);
-  return Basic_DoveCreateMain(doveNumber - 1, world);
+  Node& dove = Basic_DoveCreateMain(doveNumber - 1, world);
+  KeepPlaces();
+  return dove;
 }
 
 Node& DoveManager::AddDiscoveredDove(int doveNumber, Vec2 world) {
@@ -96,6 +99,11 @@ Node& DoveManager::AddDiscoveredDove(int doveNumber, Vec2 world) {
   Basic_SaveDoveData(number);
   if (SeasonOf(number) == SEASON::_2) PF().IT->LevelSetting();
   return dove;
+}
+
+void DoveManager::KeepPlaces() {
+  // Places are stored by level, so a new dove moves those above it: they go in the same commit.
+  if (const Handle<DovePositions>& positions = Instance<DovePositions>()) positions->DovePosSave();
 }
 
 void DoveManager::Basic_SaveDoveData(int doveNumber) {

@@ -39,6 +39,7 @@ class DoveManager : public GameComponent {
   void WelcomeFinalDove();
   Node& AddDiscoveredDove(int doveNumber, Vec2 world);
   void Hatch(const Node& food);
+  void KeepPlaces();
   void RebuildField();
   Vec2 StoredPlace(int place);
   Node& ParentOf(int doveNumber) const;

@@ -90,6 +90,7 @@ void DoveMove::RemoveDove(Node& dove) {
   eat.SecondCoin(false);
   --(eat.Basic_season() == SEASON::_1 ? PF().doveCount : PF().Season2Dove_doveCount);
   PF().CountSub(kDovesOnField(eat.nameNum), 1);
+  positions->DovePosSave();  // Every place above it moves down one.
 }
 
 void DoveMove::DoveFusion(Node& first, Node& second) {

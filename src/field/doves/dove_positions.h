@@ -12,7 +12,8 @@ class DovePositions : public GameComponent {
   void OnSortBtnClick();
   // Lays the shown field's doves out in a grid, highest level first.
   void PositionReset();
-  // Stores the places in the order that the field is rebuilt in.
+  // Stores the places in the order that the field is rebuilt in. Whatever adds, removes or drops
+  // a dove calls it, so that the places reach the store in the same commit as the counts.
   void DovePosSave();
 
  private:
