@@ -164,6 +164,14 @@ TEST_F(FirstRun, TheFingerLeadsOutOfTheQuestionToLeaveByStaying) {
   EXPECT_TRUE(driver().IsRunning());
 }
 
+TEST_F(FirstRun, TheFingerClosesAMutantFoundOnTheWayAndGoesBackToItsStep) {
+  PrepareDoves(1, 2);
+  random().NextInt({0, 1000}, 0);  // The merge that the second step asks for finds mutant 2.
+  EnterField();
+  FollowTheFingerTo(3);
+  EXPECT_TRUE(store().Get(kMutantFound(2)));
+}
+
 TEST_F(FirstRun, WaitsForTheAttendancePopup) {
   store().Write("ATTENDANCE_CHECK__IS_AUTO_CHECK", true);
   LoadMainScene();
