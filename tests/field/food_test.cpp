@@ -61,6 +61,39 @@ TEST_F(Feeding, Mutant56AddsAFreeThrowThatStillNeedsRoom) {
   EXPECT_EQ(store().Get(kFoodStock), 2);
 }
 
+// Food in the air is a dove of the save from the frame it is thrown in, so only a kill in that
+// very frame could lose it.
+TEST_F(Feeding, FoodInTheAirComesBackAsItsDoveHoweverTheGameEnds) {
+  PrepareDiscoveredUpTo(1);
+  const std::pair<const char*, std::function<void()>> ends[] = {
+      {"quit", [&] { driver().Quit(); }},
+      {"pause",
+       [&] {
+         runtime().Pause();
+         driver().Kill();
+       }},
+      {"kill", [&] { driver().Kill(); }},
+  };
+  for (const auto& [end, stop] : ends) {
+    SCOPED_TRACE(end);
+    store().Set(kFoodStock, 5);
+    store().Set(kDovesOnField(1), 0);
+    EnterField();
+    const Vec2 landing{1.5f, -1};
+    random().NextFloat({data().posMin.x, data().pos.x}, landing.x);
+    random().NextFloat({data().posMin.y, data().pos.y}, landing.y);
+    Tap("Food_ButtonUp");
+    Wait(1);
+    stop();
+    EXPECT_EQ(store().Get(kFoodStock), 4);
+    EXPECT_EQ(store().Get(kDovesOnField(1)), 1);
+    EXPECT_EQ(store().Get(kDovePosition(1)), landing);
+    EnterField();
+    EXPECT_THAT(Flock(), ElementsAre(1));
+    driver().Quit();
+  }
+}
+
 TEST_F(Feeding, LevelsBeyondTheTableThrowTheBestFood) {
   for (const auto& key : {kFoodLevel, kFoodLook, kLowestHatch}) store().Set(key, 999);
   store().Set(kFoodStock, 1);

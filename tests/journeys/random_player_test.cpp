@@ -8,6 +8,7 @@
 #include "core/app/data_manager.h"
 #include "core/season.h"
 #include "core/tables/resources_manager.h"
+#include "field/food/food.h"
 #include "support/journey.h"
 
 namespace featherfield {
@@ -108,6 +109,10 @@ class RandomPlayer : public Journey, public testing::WithParamInterface<Save> {
     for (const Handle<Node>& dove : hub->doveList) {
       if (!dove) return fault + "A dove on the list is gone. ";
       ++onField[NameCut(dove->name)];
+    }
+    // Thrown food is stored as the dove it hatches into.
+    for (const Food::Thrown& thrown : runtime().Instance<Food>()->InTheAir()) {
+      if (thrown.food && !thrown.food->IsBeingDestroyed()) ++onField[thrown.doveNumber];
     }
     for (int number = 1; number <= runtime().Instance<DataManager>()->RM->LastDoveNumber();
          ++number) {

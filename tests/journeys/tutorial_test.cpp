@@ -27,20 +27,23 @@ class FirstRun : public FieldJourney {
   }
 
   // Watches the finger for a second, and on while it is still on its way to a control, as one that
-  // a popup has just moved. Then taps where it rests, or drags the way it has gone.
+  // a popup has just moved, or while what it rests on changes, as when a popup has just opened over
+  // it. Then taps where it rests, or drags the way it has gone.
   void DoAsTheFingerShows() {
     constexpr int kSettlingFrames = 10;
     std::vector<Vec2> path;
     std::optional<Vec2> tip;
+    const PointerTarget* under = nullptr;
     for (int frame = 0, still = 0;
          frame < Driver::kFramesPerSecond ||
          (still < kSettlingFrames && frame < 3 * Driver::kFramesPerSecond);
          ++frame) {
       driver().Frame();
       const std::optional<Vec2> last = std::exchange(tip, Fingertip());
-      const bool isOnField = tip && View(runtime()).HitAt(*tip).onField;
-      if (isOnField) path.push_back(*tip);
-      still = tip == last || isOnField ? still + 1 : 0;
+      const View::Hit hit = tip ? View(runtime()).HitAt(*tip) : View::Hit{};
+      const bool isUnderSame = std::exchange(under, hit.target) == hit.target;
+      if (hit.onField) path.push_back(*tip);
+      still = (tip == last && isUnderSame) || hit.onField ? still + 1 : 0;
     }
     ExpectAllTextsFit();
     if (!tip) return;
@@ -162,6 +165,14 @@ TEST_F(FirstRun, TheFingerLeadsOutOfTheQuestionToLeaveByStaying) {
   WaitUntil([this] { return CanTap("ExitBtn"); }, 2);
   FollowTheFingerTo(2);
   EXPECT_TRUE(driver().IsRunning());
+}
+
+TEST_F(FirstRun, TheFingerClosesAMutantFoundOnTheWayAndGoesBackToItsStep) {
+  PrepareDoves(1, 2);
+  random().NextInt({0, 1000}, 0);  // The merge that the second step asks for finds mutant 2.
+  EnterField();
+  FollowTheFingerTo(3);
+  EXPECT_TRUE(store().Get(kMutantFound(2)));
 }
 
 TEST_F(FirstRun, WaitsForTheAttendancePopup) {

@@ -43,7 +43,7 @@ using RESOURCES___TRANSLATE__COUNT =
 
 // Making doves (DoveManager). Points are in the world.
 using DOVE_MANAGER___BASIC__DOVE_LOAD = ScriptBridge_EVENT<13, void()>;
-using DOVE_MANAGER___BASIC__NEW_DOVE = ScriptBridge_EVENT<14, void(Node& food)>;
+using DOVE_MANAGER___BASIC__NEW_DOVE = ScriptBridge_EVENT<14, void(Node& food, int doveNumber)>;
 using DOVE_MANAGER___BASIC__NEW_DOVE2 = ScriptBridge_EVENT<15, Node*(int doveNumber, Vec2)>;
 using DOVE_MANAGER___BASIC__BUY_DOVE = ScriptBridge_EVENT<16, Node*(int doveNumber, Vec2)>;
 using DOVE_MANAGER___BASIC__DOVE_MIX = ScriptBridge_EVENT<17, Node*(int doveNumber, Vec2)>;

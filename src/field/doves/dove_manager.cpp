@@ -6,7 +6,6 @@
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
 #include "core/tables/resources_manager.h"
-#include "field/doves/dove_odds.h"
 #include "field/doves/dove_positions.h"
 #include "field/last_dove_to_gold.h"
 #include "platform/scene/collider.h"
@@ -23,7 +22,8 @@ constexpr int kMostDovesRebuilt = 200;
 
 void DoveManager::Basic_Initialize() {
   bus().Basic_SetEvent<DOVE_MANAGER___BASIC__DOVE_LOAD>(*this, [this] { RebuildField(); });
-  bus().Basic_SetEvent<DOVE_MANAGER___BASIC__NEW_DOVE>(*this, [this](Node& food) { Hatch(food); });
+  bus().Basic_SetEvent<DOVE_MANAGER___BASIC__NEW_DOVE>(
+      *this, [this](Node& food, int doveNumber) { Hatch(food, doveNumber); });
   bus().Basic_SetEvent<DOVE_MANAGER___BASIC__NEW_DOVE2>(*this, [this](int number, Vec2 world) {
     Particle_Instantiate(world);
     return &AddDiscoveredDove(number, world);
@@ -119,10 +119,12 @@ void DoveManager::Basic_SaveDoveData(int doveNumber) {
   PF().DB->DoveBuyPanel();
 }
 
-void DoveManager::Hatch(const Node& food) {
-  const int level = DrawHatchedLevel(store(), RM().FoodLevels().back().effect, PF(), random());
+void DoveManager::Hatch(const Node& food, int doveNumber) {
   --PF().doveCount;  // The food has been holding the dove's place.
-  AddDiscoveredDove(level, food.WorldPosition());
+  // Counted in the save, and placed, when the food was thrown.
+  Basic_DoveCreateMain(doveNumber - 1, food.WorldPosition());
+  Basic_SaveDoveData(doveNumber);
+  KeepPlaces();
   Particle_Instantiate(food.WorldPosition());
   if (ShownSeason() == SEASON::_1) PF().SM->Smoke();
 }

@@ -38,7 +38,7 @@ class DoveManager : public GameComponent {
   Node& Basic_DoveCreateMain(int doveIndex, Vec2 world);
   void WelcomeFinalDove();
   Node& AddDiscoveredDove(int doveNumber, Vec2 world);
-  void Hatch(const Node& food);
+  void Hatch(const Node& food, int doveNumber);
   void KeepPlaces();
   void RebuildField();
   Vec2 StoredPlace(int place);

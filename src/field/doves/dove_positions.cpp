@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "core/hub/prefs.h"
 #include "field/doves/dove_eat.h"
+#include "field/doves/dove_manager.h"
+#include "field/food/food.h"
 
 namespace featherfield {
 namespace {
@@ -47,8 +50,21 @@ void DovePositions::PositionReset() {
 }
 
 void DovePositions::DovePosSave() {
+  std::vector<std::pair<int, Vec2>> places;
+  for (const Handle<Node>& dove : PF().doveList) {
+    places.emplace_back(NameCut(dove->name), dove->position);
+  }
+  // Food on the field is its dove already in the save, and stands where it landed.
+  if (PF().FD) {
+    const Vec2 origin = Instance<DoveManager>()->node().WorldPosition();
+    for (const Food::Thrown& thrown : PF().FD->InTheAir()) {
+      if (thrown.food)
+        places.emplace_back(thrown.doveNumber, thrown.food->WorldPosition() - origin);
+    }
+  }
+  std::ranges::stable_sort(places, {}, &std::pair<int, Vec2>::first);
   int place = 0;
-  for (const Node* dove : DovesByLevel()) store().Set(kDovePosition(++place), dove->position);
+  for (const auto& [doveNumber, at] : places) store().Set(kDovePosition(++place), at);
   store().Save();
 }
 

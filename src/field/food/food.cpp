@@ -1,10 +1,12 @@
 #include "field/food/food.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
 #include "core/tables/resources_manager.h"
+#include "field/doves/dove_move.h"
 #include "field/doves/dove_odds.h"
 
 namespace featherfield {
@@ -82,10 +84,15 @@ void Food::FoodThrow2() {
 
 void Food::Food_FoodCreate(Vec2 world) {
   data().repeatQuest->UpdateRepeatQuestValue(RepeatQuestType::MakeDove, 1);
-  Node& food = foodPrefab(FoodLook(store(), RM().FoodLevels().back().effect));
+  const int topFoodLevel = RM().FoodLevels().back().effect;
+  Node& food = foodPrefab(FoodLook(store(), topFoodLevel));
   food.SetWorldPosition(world);
-  std::erase_if(lying_, [](const Handle<Node>& other) { return !other; });
-  lying_.emplace_back(food);
+  // Its dove is counted and placed in the save now, in the commit that takes the food from the
+  // stock: a game ended before the hatch finds the dove on the field.
+  const int doveNumber = DrawHatchedLevel(store(), topFoodLevel, PF(), random());
+  lying_.push_back({food, doveNumber});
+  PF().CountPlus(kDovesOnField(doveNumber), 1);
+  PF().DM->positions->DovePosSave();
   StartRoutine(DoveChange(food));
   ++PF().doveCount;
   PF().DoveCountText();
@@ -99,12 +106,18 @@ Routine Food::DoveChange(Handle<Node> food) {
 }
 
 void Food::HatchAll() {
-  for (const Handle<Node>& food : lying_) Hatch(food);
+  for (const Thrown& thrown : std::vector(lying_)) Hatch(thrown.food);
 }
 
 void Food::Hatch(const Handle<Node>& food) {
+  const auto thrown =
+      std::ranges::find_if(lying_, [&](const Thrown& other) { return other.food == food; });
+  if (thrown == lying_.end()) return;  // Hatched already, by a pause or on the way out.
+  const int doveNumber = thrown->doveNumber;
+  // Off the list first: the dove takes its place there, and the places are stored as it comes.
+  lying_.erase(thrown);
   if (!food || food->IsBeingDestroyed()) return;
-  bus().Basic_GetEvent<DOVE_MANAGER___BASIC__NEW_DOVE>(*food);
+  bus().Basic_GetEvent<DOVE_MANAGER___BASIC__NEW_DOVE>(*food, doveNumber);
   food->Destroy();
 }
 

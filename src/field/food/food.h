@@ -24,6 +24,13 @@ class Food : public GameComponent {
   // Hatches at once whatever lies on the field.
   void HatchAll();
 
+  // A food on the field, and the dove it hatches into. That dove is in the save from the throw on.
+  struct Thrown {
+    Handle<Node> food;
+    int doveNumber;
+  };
+  const std::vector<Thrown>& InTheAir() const { return lying_; }
+
   // A tap throws once, on release; holding throws again and again.
   void Food_ButtonDown() { hold_.Press(); }
   void Food_ButtonUp();
@@ -35,6 +42,9 @@ class Food : public GameComponent {
 
   void Awake() override { FoodReset(); }
   void Update() override;
+  // Hatched rather than left to the next start, so that their discoveries are not lost.
+  void OnPause() override { HatchAll(); }
+  void OnQuit() override { HatchAll(); }
 
   void Cooltime();
   bool IsFree() const;
@@ -44,8 +54,8 @@ class Food : public GameComponent {
   Routine DoveChange(Handle<Node> food);
   void Hatch(const Handle<Node>& food);
 
-  std::vector<Handle<Node>> lying_;
-  float time_ = 0;  // Seconds gathered toward the next unit.
+  std::vector<Thrown> lying_;  // In the order thrown.
+  float time_ = 0;             // Seconds gathered toward the next unit.
   int foodCount = 0;
   int foodMaxCount = 0;
   float foodTime = 0;

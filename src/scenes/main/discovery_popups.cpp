@@ -4,6 +4,7 @@
 #include "progression/book/mutant_popup.h"
 #include "progression/book/new_dove_popup.h"
 #include "scenes/main/book.h"
+#include "shell/pop_up.h"
 
 namespace featherfield {
 namespace {
@@ -92,7 +93,11 @@ void BuildDiscoveryPopups(MainScene& scene) {
   mutants.card = AddDoveCard(mutant, kMutantLight);
   mutants.mutantChangeBtnText =
       LabelOf(DialogButton(mutant, 0, 2, kAquaButton, "", BIND(mutants, DoveChangeBtn)));
-  DialogButton(mutant, 1, 2, kLeafButton, scene.Term("확인"), BIND(mutants, DogamPanelActive));
+  const Action close = BIND(mutants, DogamPanelActive);
+  DialogButton(mutant, 1, 2, kLeafButton, scene.Term("확인"), close);
+  // The look switch comes first but leaves the popup open: OK is the way out, for the back key
+  // and for the tutorials' finger.
+  mutant.node.Get<PopUp>()->onBack.Add(close);
 
   NewDovePopup& doves = scene.Get<NewDovePopup>();
   const Frame dove = scene.AddPopup(PANEL_NAME::POP_UP__DOGAM, "탭_도감", kBodyHeight);
