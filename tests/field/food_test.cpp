@@ -94,6 +94,23 @@ TEST_F(Feeding, FoodInTheAirComesBackAsItsDoveHoweverTheGameEnds) {
   }
 }
 
+// The dove of a food is in the save from the throw, so a kill before the hatch must not leave a
+// level on the field that the book has never seen.
+TEST_F(Feeding, ANewLevelInTheAirIsDiscoveredEvenThroughAKill) {
+  PrepareDiscoveredUpTo(1);
+  store().Set(kFoodLevel, 2);
+  store().Set(kLowestHatch, 2);
+  store().Set(kFoodStock, 5);
+  EnterField();
+  Tap("Food_ButtonUp");
+  Wait(1);
+  driver().Kill();
+  EnterField();
+  EXPECT_THAT(Flock(), ElementsAre(2));
+  EXPECT_TRUE(store().Get(kDoveFound(2)));
+  EXPECT_EQ(store().Get(kHighestDove), 2);
+}
+
 TEST_F(Feeding, LevelsBeyondTheTableThrowTheBestFood) {
   for (const auto& key : {kFoodLevel, kFoodLook, kLowestHatch}) store().Set(key, 999);
   store().Set(kFoodStock, 1);

@@ -143,6 +143,9 @@ void DoveManager::RebuildField() {
     for (int made = 0; made < count; ++made) {
       Basic_DoveCreateMain(number - 1, ParentOf(number).WorldPosition() + StoredPlace(++place));
     }
+    // Food is its dove in the save from the throw on: a game ended before the hatch leaves that
+    // dove here undiscovered.
+    if (count > 0) Basic_SaveDoveData(number);
   }
 }
 
