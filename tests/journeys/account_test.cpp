@@ -51,16 +51,6 @@ class Account : public Journey {
   std::string NodeKey() { return *driver().cloud().Get(kIndexEntry).AsString(); }
   Json Copy(const std::string& key) { return driver().cloud().Get("GameData/" + key + "/DATA"); }
 
-  void OpenCloudPanel() {
-    Tap("SettingActivePanel");
-    Tap("CloudActivePanel");
-  }
-  void Transfer(const char* button) {
-    Tap(button);
-    Tap(kYes);
-    Wait(0.5);
-  }
-
   // Plays, backs up and quits; then forgets the save, as a new device would not have it.
   void BackUpOnAnotherDevice() {
     PrepareReturningPlayer();
@@ -69,7 +59,7 @@ class Account : public Journey {
     store().Set(kDiamonds, 4321);
     EnterField();
     OpenCloudPanel();
-    Transfer("OnFBSaveBtnClick");
+    TapAndConfirm("OnFBSaveBtnClick");
     ASSERT_TRUE(Sees("Backup complete!"));
     driver().Quit();
     store().Wipe();
@@ -155,7 +145,7 @@ TEST_F(Account, StartingOverLeavesTheOldCopyAlone) {
   Tap(kYes);
   EnterField();
   OpenCloudPanel();
-  Transfer("OnFBSaveBtnClick");
+  TapAndConfirm("OnFBSaveBtnClick");
   EXPECT_NE(NodeKey(), oldKey);
   EXPECT_FALSE(Copy(NodeKey()).IsNull());
   EXPECT_EQ(Copy(oldKey), oldCopy);
@@ -196,7 +186,7 @@ TEST_F(Account, ANodeThatAnotherDeviceFilledFirstIsNotOverwritten) {
   testing::internal::CaptureStderr();
   for (const CloudFault read : {CloudFault::kNone, CloudFault::kFail}) {
     FailWhere(CloudCall::Kind::kRead, "GameData", read);
-    Transfer("OnFBSaveBtnClick");
+    TapAndConfirm("OnFBSaveBtnClick");
     EXPECT_TRUE(Sees("The backup failed!"));
     EXPECT_TRUE(Sees("another device's game"));
     ExpectAllTextsFit();
@@ -248,10 +238,10 @@ TEST_F(Account, TheStartAfterARestoreRetriesAFailedRead) {
   PrepareReturningPlayer();
   EnterField();
   OpenCloudPanel();
-  Transfer("OnFBSaveBtnClick");
+  TapAndConfirm("OnFBSaveBtnClick");
   Tap(kOk);
   FailWhere(CloudCall::Kind::kRead, "System");
-  Transfer("OnFBLoadBtnClick");
+  TapAndConfirm("OnFBLoadBtnClick");
   Wait(kIntroSeconds);
   ASSERT_FALSE(CanTap(kStart));
   driver().cloud().fault = {};
@@ -264,7 +254,7 @@ TEST_F(Account, WhenTheIndexWriteFailsThePlayerGetsInAndALaterBackupSettlesTheAc
   EnterField();
   OpenCloudPanel();
   EXPECT_TRUE(Sees("Not linked to the cloud"));
-  Transfer("OnFBSaveBtnClick");
+  TapAndConfirm("OnFBSaveBtnClick");
   EXPECT_TRUE(Sees("isn't linked to the cloud yet"));
   ExpectAllTextsFit();
   Tap(kOk);
@@ -272,7 +262,7 @@ TEST_F(Account, WhenTheIndexWriteFailsThePlayerGetsInAndALaterBackupSettlesTheAc
   EXPECT_TRUE(Sees("No backup yet"));
 
   driver().cloud().fault = {};
-  Transfer("OnFBSaveBtnClick");
+  TapAndConfirm("OnFBSaveBtnClick");
   EXPECT_TRUE(Sees("Backup complete!"));
   EXPECT_FALSE(Copy(NodeKey()).IsNull());
   EXPECT_FALSE(Sees("Not linked to the cloud"));
@@ -288,14 +278,14 @@ TEST_F(Account, ABackupThatTheServerDidNotKeepIsNotThanked) {
   const std::string key = runtime().Instance<DataManager>()->userInfo.userID;
   OpenCloudPanel();
   server.Behave({.updateBody = "{}"});
-  Transfer("OnFBSaveBtnClick");
+  TapAndConfirm("OnFBSaveBtnClick");
   EXPECT_TRUE(Sees("The backup failed!"));
   EXPECT_TRUE(Sees("No backup yet"));
   EXPECT_FALSE(store().Get(kOwnCloudNode(key)));
   Tap(kOk);
 
   server.Behave({});
-  Transfer("OnFBSaveBtnClick");
+  TapAndConfirm("OnFBSaveBtnClick");
   EXPECT_TRUE(Sees("Backup complete!"));
   EXPECT_TRUE(store().Get(kOwnCloudNode(key)));
 }
@@ -367,7 +357,7 @@ TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLate
   OpenCloudPanel();
   EXPECT_TRUE(Sees("Not linked to the cloud"));
   driver().cloud().fault = {};
-  Transfer("OnFBSaveBtnClick");
+  TapAndConfirm("OnFBSaveBtnClick");
   EXPECT_TRUE(Sees("Backup complete!"));
   EXPECT_EQ(Copy(NodeKey())["DIA"], Json(4321));
 }
@@ -417,7 +407,7 @@ TEST_F(Account, ALookupThatAnswersAfterTheChainGaveUpOnItLeavesTheAccountAlone) 
   Wait(1);
   EXPECT_EQ(runtime().Instance<DataManager>()->userInfo.userID, NodeKey());
   OpenCloudPanel();
-  Transfer("OnFBSaveBtnClick");
+  TapAndConfirm("OnFBSaveBtnClick");
   EXPECT_TRUE(Sees("Backup complete!"));
   EXPECT_NE(NodeKey(), oldKey);
   EXPECT_FALSE(Copy(NodeKey()).IsNull());
@@ -452,7 +442,7 @@ TEST_F(Account, EveryEndingOfATransferFreesTheButtonsAndOnlyARestoreChangesTheSa
   OpenCloudPanel();
   EXPECT_FALSE(hub().isFoodAutoOnOff);
   const auto expectEnding = [this](const char* button, const char* message) {
-    Transfer(button);
+    TapAndConfirm(button);
     EXPECT_TRUE(Sees(message));
     ExpectAllTextsFit();
     Tap(kOk);
@@ -472,7 +462,7 @@ TEST_F(Account, EveryEndingOfATransferFreesTheButtonsAndOnlyARestoreChangesTheSa
   expectEnding("OnFBLoadBtnClick", "Loading failed");
   EXPECT_EQ(store().Get(kGoldenFeathers), 99);
   driver().cloud().fault = {};
-  Transfer("OnFBLoadBtnClick");
+  TapAndConfirm("OnFBLoadBtnClick");
   EXPECT_EQ(runtime().SceneIndex(), kLogoScene);
   EnterField();
   EXPECT_EQ(store().Get(kGoldenFeathers), 7);
@@ -546,7 +536,7 @@ TEST_F(Account, AfterFindingNoBackupTheLoadButtonSaysSoUntilABackupOrTheNextVisi
   EnterField();
   OpenCloudPanel();
   const auto findNothing = [this] {
-    Transfer("OnFBLoadBtnClick");
+    TapAndConfirm("OnFBLoadBtnClick");
     EXPECT_TRUE(Sees("There is no backup yet."));
     Tap(kOk);
   };
@@ -560,7 +550,7 @@ TEST_F(Account, AfterFindingNoBackupTheLoadButtonSaysSoUntilABackupOrTheNextVisi
   Back();
   OpenCloudPanel();
   findNothing();
-  Transfer("OnFBSaveBtnClick");
+  TapAndConfirm("OnFBSaveBtnClick");
   Tap(kOk);
   EXPECT_TRUE(CanTap("OnFBLoadBtnClick"));
   EXPECT_FALSE(CanTap("OnLoadBtnClickNoData"));

@@ -48,19 +48,10 @@ class CloudServerJourney : public Journey, public testing::WithParamInterface<Re
     store().Set(kFeathers, kManyFeathers);
   }
 
-  void OpenCloudPanel() {
-    Tap("SettingActivePanel");
-    Tap("CloudActivePanel");
-  }
-  void Transfer(const char* button) {
-    Tap(button);
-    Tap(kYes);
-    Wait(0.5);
-  }
   void BackUp(Caller caller = Caller()) {
     EnterField(caller);
     OpenCloudPanel();
-    Transfer(kBackUp);
+    TapAndConfirm(kBackUp);
     if (const testing::AssertionResult seen = Sees("Backup complete!"); !seen) {
       ADD_FAILURE_AT(caller.file, caller.line) << seen.message();
     }
@@ -104,7 +95,7 @@ TEST_P(CloudServerJourney, ARestoreFromTheCloudPanelBringsTheBackupBack) {
   BackUp();
   store().Set(kDiamonds, 7);
   store().Set(kFeathers, 8);
-  Transfer(kRestore);
+  TapAndConfirm(kRestore);
   EXPECT_EQ(runtime().SceneIndex(), kLogoScene);
 
   EnterField();

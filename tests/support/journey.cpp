@@ -92,6 +92,17 @@ void Journey::EnterField(Caller caller) {
   WaitUntil(isClear, kLoadingSeconds, caller);
 }
 
+void Journey::OpenCloudPanel(Caller caller) {
+  Tap("SettingActivePanel", caller);
+  Tap("CloudActivePanel", caller);
+}
+
+void Journey::TapAndConfirm(std::string_view action, Caller caller) {
+  Tap(action, caller);
+  Tap("OnYesButtonClick", caller);
+  Wait(0.5);
+}
+
 void Journey::DismissPopups() {
   constexpr int kMostInARow = 20;
   for (int dismissed = 0; dismissed < kMostInARow; ++dismissed) {

@@ -68,6 +68,10 @@ class Journey : public testing::Test {
 
   // Taps away whatever has opened by itself over the field.
   void DismissPopups();
+  // From the field: the cog, then its cloud backup page.
+  void OpenCloudPanel(Caller caller = Caller());
+  // Taps the button and then the yes of its question, and gives the answer a moment.
+  void TapAndConfirm(std::string_view action, Caller caller = Caller());
 
   void Wait(double seconds) { driver().Wait(seconds); }
   void WaitUntil(const std::function<bool()>& done, double seconds = 10, Caller caller = Caller());
