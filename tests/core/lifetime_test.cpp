@@ -31,7 +31,7 @@ TEST_F(Lifetime, TheStoredLanguageHoldsOverTheSystemsAndAnythingUnofferedIsEngli
 TEST_F(Lifetime, ALanguageSwitchStartsOverWithNewTablesAndLosesNothing) {
   store().Set(kFeathers, 12'345);
   EnterField();
-  const std::pair<const char*, const char*> cases[] = {{"Chinese(Simplified)", "1萬2345"},
+  const std::pair<const char*, const char*> cases[] = {{"Chinese(Simplified)", "1万2345"},
                                                        {"Korean", "1만2345"},
                                                        {"Elvish", "1만2345"},
                                                        {"ChineseTraditional", "1萬2345"}};

@@ -18,8 +18,10 @@ TEST(CountText, ShowsTheTwoHighestGroupsInTheLanguagesUnits) {
       {kKorean, 123'456'789, "1억2345만"},
       {kKorean, 100'005'678, "1억"},
       {kKorean, INT64_MAX, "922경3372조"},
-      {kJapanese, 12'345, "1萬2345"},
-      {kChineseSimplified, 123'456'789, "1億2345萬"},
+      {kJapanese, 12'345, "1万2345"},
+      {kJapanese, 123'456'789, "1億2345万"},
+      {kChineseSimplified, 123'456'789, "1亿2345万"},
+      {kChineseTraditional, 123'456'789, "1億2345萬"},
       {kChineseTraditional, 10'000'000'000'000'000, "1京"},
       {kEnglish, INT64_MIN, "0"},
       {kEnglish, 999, "999"},
@@ -30,7 +32,7 @@ TEST(CountText, ShowsTheTwoHighestGroupsInTheLanguagesUnits) {
       {kEnglish, INT64_MAX, "9Qi 223Qa"},
       {kGerman, 1'234'567'890'123, "1KB 234B"},
       {kTurkish, INT64_MAX, "9KT 223T"},
-      {kChinese, 12'345, "1萬2345"},
+      {kChinese, 12'345, "1万2345"},
   };
   for (const auto& [language, count, text] : cases) {
     EXPECT_EQ(Translate_Count(count, false, language), text);

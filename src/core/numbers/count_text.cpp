@@ -15,7 +15,9 @@ struct Units {
 };
 
 constexpr Units kKorean{10'000, {"", "만", "억", "조", "경"}};
-constexpr Units kEastAsian{10'000, {"", "萬", "億", "兆", "京"}};
+constexpr Units kSimplifiedChinese{10'000, {"", "万", "亿", "兆", "京"}};
+constexpr Units kTraditionalChinese{10'000, {"", "萬", "億", "兆", "京"}};
+constexpr Units kJapanese{10'000, {"", "万", "億", "兆", "京"}};
 constexpr Units kEnglish{1'000, {"", "K", "M", "B", "T", "Qa", "Qi"}};
 constexpr Units kEuropean{1'000, {"", "K", "M", "B", "KB", "T", "KT"}};
 
@@ -23,9 +25,9 @@ const Units& UnitsOf(Language language) {
   switch (language) {
     case Language::kKorean: return kKorean;
     case Language::kChinese:
-    case Language::kChineseSimplified:
-    case Language::kChineseTraditional:
-    case Language::kJapanese: return kEastAsian;
+    case Language::kChineseSimplified: return kSimplifiedChinese;
+    case Language::kChineseTraditional: return kTraditionalChinese;
+    case Language::kJapanese: return kJapanese;
     case Language::kEnglish: return kEnglish;
     default: return kEuropean;
   }
