@@ -360,7 +360,7 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     }
     const std::size_t mark = step.find('#');
     if (mark == std::string_view::npos) {
-      if (!CanTap(step)) DismissPopups();  // Something may have opened by itself.
+      DismissPopupsBefore(step);  // Something may have opened by itself.
       return Tap(step);
     }
     int which = 0;

@@ -268,9 +268,12 @@ TEST_P(Season2Walk, TheHighlightsAloneDoEverythingTheyShow) {
   TapHighlightsTo(24);
   EXPECT_TRUE(Sees("Owl"));
   TapHighlightsTo(29);
+  EXPECT_EQ(bus().Basic_GetEvent<FIELD_MANAGER___BASIC__GET_SEASON>(), SEASON::_1);  // The sun's.
   TakeTheGift();
 
-  // The field is the player's again.
+  // The fields are the player's again.
+  Tap("Basic_ActiveField_WithAnimation:_2");
+  Wait(1);
   Tap("Food_Season2FoodThrow");
   Wait(0.5);
   DismissPopups();

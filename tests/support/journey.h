@@ -68,6 +68,8 @@ class Journey : public testing::Test {
 
   // Taps away whatever has opened by itself over the field.
   void DismissPopups();
+  // As many as stand in front of the button, which is left to be tapped even if it closes one.
+  void DismissPopupsBefore(std::string_view action);
   // From the field: the cog, then its cloud backup page.
   void OpenCloudPanel(Caller caller = Caller());
   // Taps the button and then the yes of its question, and gives the answer a moment.

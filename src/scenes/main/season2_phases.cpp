@@ -72,7 +72,7 @@ std::vector<Phase> Phases(MainScene& scene) {
       /* 25 */ {{Press(*scene.TabOf(PANEL_NAME::CONTENTS_SEASON2).button)}},
       /* 26 */ {FirstOf(games, 2)},
       /* 27 */ {{{scene.Get<LastDoveToGold>().LastDoveToGold_btn}}, true},
-      /* 28 */ {{{wayTo("_1").node()}}},
+      /* 28 */ {{Press(wayTo("_1"))}},
   };
 }
 
