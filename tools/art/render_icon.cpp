@@ -4,11 +4,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <charconv>
 #include <iostream>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace featherfield {
 namespace {
@@ -38,18 +40,18 @@ void Render(const std::string& picture, int size, const std::string& output) {
 
 int main(int argc, char** argv) {
   const std::span arguments(argv, argc);
-  if (arguments.size() != 4) {
+  int size = 0;
+  if (arguments.size() == 4) {
+    const std::string_view text = arguments[2];
+    std::from_chars(text.data(), text.data() + text.size(), size);
+  }
+  if (size < 1) {
     std::cerr << featherfield::kUsage;
     return 2;
   }
   try {
-    const int size = std::stoi(arguments[2]);
-    if (size < 1) throw std::invalid_argument("size");
     featherfield::Render(arguments[1], size, arguments[3]);
     return 0;
-  } catch (const std::logic_error&) {
-    std::cerr << featherfield::kUsage;
-    return 2;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;
