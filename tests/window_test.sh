@@ -86,9 +86,12 @@ refuses "a start without a display" \
 refuses "a folder that takes no writes" prlimit --fsize=0 "$program" --data full
 
 # On a machine without a sound card too, the reason is all that is said.
+# The copy has its resources beside it, as a build has, wherever the program keeps them.
+resources=$(dirname "$program")/resources
+[[ -d $resources ]] || resources=$(dirname "$program")/../share/games/featherfield
 mkdir broken
 cp "$program" broken/
-cp -RL "$(dirname "$program")/resources" broken/
+cp -RL "$resources" broken/resources
 rm broken/resources/tables/doves_season1.csv
 refuses "a missing table" env -u SDL_AUDIODRIVER "broken/$(basename "$program")" --data other
 

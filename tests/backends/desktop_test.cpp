@@ -68,6 +68,20 @@ TEST(FileResources, NamesWhatIsMissingOrMalformed) {
   }
 }
 
+// The folder beside the program is the build folder's; the share folder is an installation's,
+// here one in ~/.local, whose resources must not be inside the data folder.
+TEST(FileResources, AreFoundBesideTheProgramOrElseWhereItIsInstalled) {
+  const TempFolder temp;
+  const fs::path program = temp / ".local/bin";
+  const fs::path installed = temp / ".local/share/games/featherfield";
+  EXPECT_THAT([&] { ResourcesFolderOf(program); }, FailsSaying((program / "resources").string()));
+  EXPECT_THAT([&] { ResourcesFolderOf(program); }, FailsSaying(installed.string()));
+  temp.Write(".local/share/games/featherfield/settings.json", "{}");
+  EXPECT_EQ(ResourcesFolderOf(program), installed);
+  temp.Write(".local/bin/resources/settings.json", "{}");
+  EXPECT_EQ(ResourcesFolderOf(program), program / "resources");
+}
+
 TEST(Settings, ThePlayersFileIsLaidOverTheShippedOneValueByValue) {
   const TempFolder temp;
   EXPECT_NO_THROW(LoadSettings(FileResources(), temp.Path()));

@@ -21,7 +21,17 @@ fs::path ProgramFolder() {
 
 }  // namespace
 
-FileResources::FileResources() : FileResources(ProgramFolder() / "resources") {}
+fs::path ResourcesFolderOf(const fs::path& programFolder) {
+  fs::path beside = programFolder / "resources";
+  fs::path installed = (programFolder / FEATHERFIELD_INSTALLED_RESOURCES).lexically_normal();
+  std::error_code error;
+  if (fs::is_directory(beside, error)) return beside;
+  if (fs::is_directory(installed, error)) return installed;
+  throw FatalError("The game's resources are missing: neither " + beside.string() + " nor " +
+                   installed.string() + " is a folder");
+}
+
+FileResources::FileResources() : FileResources(ResourcesFolderOf(ProgramFolder())) {}
 
 FileResources::FileResources(fs::path folder) : folder_(std::move(folder)) {
   if (std::error_code error; !fs::is_directory(folder_, error)) {

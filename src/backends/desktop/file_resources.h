@@ -6,9 +6,15 @@
 
 namespace featherfield {
 
+// Where the resources of a program in `programFolder` are: the `resources` folder beside it, as in
+// the build folder, or else the game's folder in the share folder next to it, as when installed.
+// Throws FatalError, naming both, when neither is there.
+std::filesystem::path ResourcesFolderOf(const std::filesystem::path& programFolder);
+
 class FileResources final : public Resources {
  public:
-  // The `resources` folder beside the running program. Both throw FatalError if it is missing.
+  // The resources of the running program, wherever it runs from. Both throw FatalError if the
+  // folder is missing.
   FileResources();
   explicit FileResources(std::filesystem::path folder);
 
