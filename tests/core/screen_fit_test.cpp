@@ -29,5 +29,28 @@ TEST(ScreenFit, AWholeDoveIsInViewAtTheFieldsEdgeOnEveryScreen) {
   }
 }
 
+TEST(ScreenFit, ACoverOverTheFieldTakesTheEdgeItIsNearerAndNeverAllOfIt) {
+  const Rect field = FieldBoundsFor(16.0f / 9);
+  const auto strip = [](float bottom, float top) { return Rect{{-5, bottom}, {5, top}}; };
+  struct Case {
+    Rect cover;
+    float bottom;
+    float top;
+  };
+  const Case cases[] = {
+      {strip(3.6f, 5), field.min.y, 2.5f},          // Over the top.
+      {strip(-5.3f, -3.9f), -2.8f, field.max.y},    // Over the foot.
+      {strip(5.5f, 7), field.min.y, field.max.y},   // Clear above it.
+      {strip(-2, 3.6f), field.min.y, field.max.y},  // It would leave too little.
+  };
+  for (const auto& [cover, bottom, top] : cases) {
+    const Rect cleared = FieldClearOf(field, cover);
+    EXPECT_NEAR(cleared.min.y, bottom, 1e-4f) << cover.min.y;
+    EXPECT_NEAR(cleared.max.y, top, 1e-4f) << cover.min.y;
+    EXPECT_EQ(cleared.min.x, field.min.x);
+    EXPECT_EQ(cleared.max.x, field.max.x);
+  }
+}
+
 }  // namespace
 }  // namespace featherfield

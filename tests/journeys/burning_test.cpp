@@ -79,6 +79,22 @@ TEST_F(BurningMode, OnlyTheTutorialsFirstGoIsFree) {
   EXPECT_EQ(store().Get(kBurningPurchases), 0);
 }
 
+TEST_F(BurningMode, InTheTutorialsStepAHoldBuysOnlyTheFreeGo) {
+  store().Set(kDiamonds, 100);
+  EnterField();
+  runtime().Instance<DataManager>()->tutorial = 4;
+  Tap("BurningAcativePanel");
+  EXPECT_FALSE(Sees("Hold the button")) << "It would be no free round.";
+  driver().Press(PointOf(kBuy));
+  Wait(1.2);
+  driver().Release();
+  EXPECT_EQ(store().Get(kDiamonds), 100);
+  EXPECT_NEAR(SecondsLeft(), 30, 1);
+  Tap(kBuy);
+  EXPECT_EQ(store().Get(kDiamonds), 90) << "The first round is free, and only that.";
+  EXPECT_EQ(store().Get(kBurningPurchases), 1);
+}
+
 TEST_F(BurningMode, ResumesFromTheSavePausesAwayFromTheFieldAndRunsOut) {
   store().Set(kBurningSeconds, 5);
   EnterField();

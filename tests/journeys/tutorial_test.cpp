@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/screen_fit.h"
 #include "field/burning/burning.h"
+#include "online/adverts/ads_helper.h"
 #include "platform/scene/view.h"
 #include "shell/panels.h"
 #include "shell/shell_keys.h"
@@ -24,6 +26,23 @@ class FirstRun : public FieldJourney {
     const Node& finger = *runtime().root().Find("TutorialCanvas/Finger");
     if (!finger.activeInHierarchy()) return std::nullopt;
     return OnScreen(finger.WorldPosition());
+  }
+
+  // The action of the button under the fingertip; empty when it points at none.
+  std::string PointedAt() {
+    const std::optional<Vec2> tip = Fingertip();
+    const View::Hit hit = tip ? View(runtime()).HitAt(*tip) : View::Hit{};
+    return hit.target ? std::string(hit.target->onClick.Name()) : "";
+  }
+
+  const Node& Line() { return *runtime().root().Find("TutorialCanvas/TutorialText"); }
+  Rect InWorld(const Node& node) { return node.ToWorld().Bounds(node.Size()); }
+  // In window pixels.
+  Rect Shown(const Node& node) {
+    const Rect world = InWorld(node);
+    const Vec2 corners[] = {OnScreen(world.min), OnScreen(world.max)};
+    return {{corners[0].x, std::min(corners[0].y, corners[1].y)},
+            {corners[1].x, std::max(corners[0].y, corners[1].y)}};
   }
 
   // Watches the finger for a second, and on while it is still on its way to a control, as one that
@@ -86,22 +105,50 @@ TEST_P(FirstRunOnAScreen, TheFingerAloneLeadsFromAnEmptySaveToTheGift) {
   EXPECT_FALSE(runtime().Instance<Panels>()->TutoCanvas->activeSelf());
 }
 
+// The shop's first row is a present too, and the line is not to hide it while the finger shows the
+// one further down.
+TEST_P(FirstRunOnAScreen, InTheDiamondShopTheLineLeavesItsFirstRowInSight) {
+  store().Set(kTutorialStep, 3);
+  EnterField();
+  for (int second = 0; PointedAt() != "OnAdFoodBtnClick"; ++second) {
+    ASSERT_LT(second, 5) << DescribeScreen();
+    DoAsTheFingerShows();
+  }
+  const Node& freeDiamonds = *runtime().Instance<AdsHelper>()->Basic_GetUis(UI_TYPE::FREE_DIA).row;
+  EXPECT_FALSE(Shown(Line()).Overlaps(Shown(freeDiamonds))) << DescribeScreen();
+  EXPECT_FALSE(Shown(Line()).Contains(*Fingertip()));
+}
+
+TEST_P(FirstRunOnAScreen, NoDoveStandsUnderItsLineOnTheField) {
+  constexpr float kHalfADove = 0.54f;
+  PrepareDoves(1, 2);
+  store().Set(kTutorialStep, 2);
+  EnterField();
+  AddDove(2, {0, kFieldTop});  // As where a merge high up leaves it.
+  Wait(1.5);
+  for (int check = 0; check < 60; ++check) {
+    const float lineBottom = InWorld(Line()).min.y;
+    for (const Handle<Node>& dove : hub().doveList) {
+      ASSERT_LT(dove->WorldPosition().y + kHalfADove, lineBottom)
+          << dove->name << " after " << check / 2.0 << " s";
+    }
+    Wait(0.5);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstRunOnAScreen,
                          testing::Values(Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960},
                                          Vec2{1280, 720}));
 
 TEST_F(FirstRun, ItsLineLeavesThePagesOfAPanelInSight) {
   EnterField();
-  const Node& line = *runtime().root().Find("TutorialCanvas/TutorialText");
+  const Node& line = Line();
   for (const auto& [tab, page] : {std::pair{"ItemActivePanel", "Panel_Change:1"},
                                   {"DogamActivePanel", "PanelChange:1"},
                                   {"ContentsActivePanel", "ContentsSeason1_Active:1"}}) {
     Tap(tab);
     Wait(0.3);
-    const Rect world = line.ToWorld().Bounds(line.Size());
-    const Vec2 corners[] = {OnScreen(world.min), OnScreen(world.max)};
-    const Rect shown{{corners[0].x, std::min(corners[0].y, corners[1].y)},
-                     {corners[1].x, std::max(corners[0].y, corners[1].y)}};
+    const Rect shown = Shown(line);
     const auto spots = ButtonsOnScreen(runtime());
     const auto spot = std::ranges::find(spots, std::string_view(page), &Screen::Spot::name);
     ASSERT_NE(spot, spots.end()) << page;
@@ -173,6 +220,33 @@ TEST_F(FirstRun, TheFingerClosesAMutantFoundOnTheWayAndGoesBackToItsStep) {
   EnterField();
   FollowTheFingerTo(3);
   EXPECT_TRUE(store().Get(kMutantFound(2)));
+}
+
+TEST_F(FirstRun, WithMergingSwitchedOffTheFingerTurnsItOnBeforeTheMerge) {
+  PrepareDoves(1, 2);
+  EnterField();
+  Tap("Panel_PlusOnOff");
+  Tap("Panel_PlusOnOff_YBtn");
+  ASSERT_FALSE(store().Get(kMergingOn));
+  FollowTheFingerTo(2);
+  EXPECT_TRUE(store().Get(kMergingOn));
+}
+
+TEST_F(FirstRun, TheLineOfTheFlameWaitsWhileTheFingerStillShowsThePresent) {
+  store().Set(kTutorialStep, 4);
+  EnterField();
+  Tap("DiaMarketActivePanel");
+  Wait(0.5);
+  EXPECT_EQ(PointedAt(), "OnAdFoodBtnClick");
+  EXPECT_TRUE(Sees("endless food"));
+  EXPECT_FALSE(Sees("Tap the flame"));
+  DoAsTheFingerShows();
+  ASSERT_TRUE(hub().isInfinity);
+  Wait(0.5);
+  EXPECT_TRUE(Sees("Tap the flame"));
+  EXPECT_EQ(PointedAt(), "Panel_BackArrowBtn");
+  FollowTheFingerTo(5);
+  EXPECT_EQ(store().Get(kBurningPurchases), 0);
 }
 
 TEST_F(FirstRun, WaitsForTheAttendancePopup) {

@@ -65,9 +65,16 @@ Vec2 DataManager::RandomFieldPoint() const {
   return {x, random().Float(posMin.y, pos.y)};
 }
 
+void DataManager::KeepFieldClearOf(std::optional<Rect> cover) {
+  if (cover == fieldCover_) return;
+  fieldCover_ = cover;
+  FitFieldBounds();
+}
+
 void DataManager::FitFieldBounds() {
   fittedAspect_ = runtime().viewport().Aspect();
-  const Rect bounds = FieldBoundsFor(fittedAspect_);
+  Rect bounds = FieldBoundsFor(fittedAspect_);
+  if (fieldCover_) bounds = FieldClearOf(bounds, *fieldCover_);
   pos = bounds.max;
   posMin = bounds.min;
 }
@@ -88,6 +95,7 @@ Routine DataManager::LayOutFieldEdge() {
 void DataManager::LoadScene(SceneIndex scene) {
   isGameScene = scene == kMainScene;
   fitsCamera_ = false;
+  KeepFieldClearOf(std::nullopt);
   runtime().LoadScene(scene);
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/app/scene_index.h"
@@ -42,6 +43,10 @@ class DataManager : public GameComponent {
   Vec2 posMin;
   // Draws x, then y.
   Vec2 RandomFieldPoint() const;
+  // While something stands over the field, such as a tutorial's line, the doves keep out from
+  // under it: the field rectangle gives up its top or its bottom to it. In world units; none gives
+  // the screen's whole field back. A new scene has the whole field.
+  void KeepFieldClearOf(std::optional<Rect> cover);
 
   // The first-run tutorial is far enough along for the save to be worth a backup.
   bool IsPastFirstSteps() const { return tutorial > 5; }
@@ -73,6 +78,7 @@ class DataManager : public GameComponent {
 
   float fittedAspect_ = 0;
   bool fitsCamera_ = false;
+  std::optional<Rect> fieldCover_;
   RoutineId edgeLayout_{};
 };
 

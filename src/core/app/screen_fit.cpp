@@ -18,11 +18,29 @@ float CameraSizeFor(float aspect) {
   return 8;
 }
 
+namespace {
+
+constexpr float kHalfADove = 0.6f;
+
+}  // namespace
+
 Rect FieldBoundsFor(float aspect) {
   constexpr float kWidest = 3.7f;
-  constexpr float kHalfADove = 0.6f;
   const float reach = std::min(kWidest, CameraSizeFor(aspect) / aspect - kHalfADove);
   return {{-reach, kFieldBottom}, {reach, kFieldTop}};
+}
+
+Rect FieldClearOf(Rect field, Rect cover) {
+  constexpr float kClearance = kHalfADove + 0.5f;  // And a wandering step.
+  constexpr float kLeast = 4;                      // Of height.
+  Rect cleared = field;
+  const bool isNearerTop = cover.min.y + cover.max.y > field.min.y + field.max.y;
+  if (isNearerTop) {
+    cleared.max.y = std::min(field.max.y, cover.min.y - kClearance);
+  } else {
+    cleared.min.y = std::max(field.min.y, cover.max.y + kClearance);
+  }
+  return cleared.max.y - cleared.min.y < kLeast ? field : cleared;
 }
 
 }  // namespace featherfield

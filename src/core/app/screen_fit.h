@@ -13,5 +13,9 @@ float CameraSizeFor(float aspect);
 
 // Where doves may stand, about a field's origin. It narrows on a screen that shows less width.
 Rect FieldBoundsFor(float aspect);
+// The part of `field` that keeps a dove, with the step it may wander, clear of `cover`, which
+// takes the top or the bottom of it, whichever it is nearer. A cover that would leave too little
+// field changes nothing.
+Rect FieldClearOf(Rect field, Rect cover);
 
 }  // namespace featherfield

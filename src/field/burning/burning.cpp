@@ -26,7 +26,7 @@ void Burning::StartBurning() {
 }
 
 void Burning::Update() {
-  if (hold_.Tick(DeltaTime(), runtime().input())) Burning_Doing();
+  if (hold_.Tick(DeltaTime(), runtime().input()) && RepeatsWhileHeld()) Burning_Doing();
   Refresh();
 }
 
@@ -41,6 +41,7 @@ int Burning::SecondsPerPurchase() const { return kSecondsPerPurchase + PF().Burn
 void Burning::Burning_PriceText(bool isPrint) {
   Burning_priceText->SetText(std::to_string(isPrint ? Price() : 0));
   gainText->SetText("+" + std::to_string(SecondsPerPurchase()) + Localize("초"));
+  holdHint->SetActive(RepeatsWhileHeld());
 }
 
 void Burning::Burning_OnButtonUp() {
@@ -51,6 +52,8 @@ void Burning::Burning_OnButtonUp() {
 bool Burning::IsFreeGoDue() const {
   return data().tutorial == kFreeTutorialStep && store().Get(kBurningSeconds) <= 0;
 }
+
+bool Burning::RepeatsWhileHeld() const { return data().tutorial != kFreeTutorialStep; }
 
 void Burning::Burning_Doing() {
   PF().SM->BTN();

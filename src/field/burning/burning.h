@@ -21,6 +21,7 @@ class Burning : public GameComponent {
   std::vector<Handle<Text>> burningTimeText;  // Each shows the seconds that are left.
   Handle<Text> Burning_priceText;
   Handle<Text> gainText;  // The seconds that one purchase adds.
+  Handle<Node> holdHint;  // Says that holding buys again.
   Handle<Node> flames;    // Shown while it burns.
   Handle<Node> FBP;       // The cloud panel. The seconds are not counted while it is shown.
 
@@ -31,12 +32,14 @@ class Burning : public GameComponent {
   void Burning_PriceText(bool isPrint);
   // The tutorial is at the step that gives the first go for nothing.
   bool IsFreeGoDue() const;
+  // Not in that step, whose first go is free and only that: a hold there buys once, on release.
+  bool RepeatsWhileHeld() const;
   // One purchase.
   void Burning_Doing();
   // One second of the countdown. It also switches the mode on and off.
   void CountDown();
 
-  // A tap buys once, on release; holding buys again and again.
+  // A tap buys once, on release; holding buys again and again, where it repeats.
   void Burning_OnButtonDown() { hold_.Press(); }
   void Burning_OnButtonUp();
   void Burning_Enter() { hold_.SetOver(true); }

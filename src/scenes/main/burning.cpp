@@ -33,8 +33,9 @@ void BuildPopup(MainScene& scene, Burning& burning, Panels& panels) {
       Label(popup.body, "", Outlined(52).Unwrapped(), {Center(400), Top(212, 72)}));
   Label(popup.body, scene.Term("버닝 중에는 먹이가 공짜로 쏟아지고\n둘기들이 저절로 합쳐져요!"),
         Plain(38), {Stretch(), Top(290, 120)});
-  Label(popup.body, scene.Term("버튼을 누르고 있으면 계속 구매해요."), Plain(30, kPlum),
-        {Stretch(), Top(430, 70)});
+  burning.holdHint = Label(popup.body, scene.Term("버튼을 누르고 있으면 계속 구매해요."),
+                           Plain(30, kPlum), {Stretch(), Top(430, 70)})
+                         .node();
 
   Button& buy = PushButton(popup.body, kLeafButton, {Center(480), Bottom(0, 132)}, {});
   constexpr Span kLine = Stretch(6, 18);

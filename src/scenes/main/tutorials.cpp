@@ -9,6 +9,7 @@
 #include "field/food/food.h"
 #include "online/adverts/ads_helper.h"
 #include "shell/panels.h"
+#include "shell/toggle_popups.h"
 #include "shell/tutorial/season2_tutorial.h"
 #include "shell/tutorial/tutorial_new.h"
 #include "shop/field_upgrades.h"
@@ -74,6 +75,9 @@ void NameControls(const MainScene& scene, TutorialNew& tutorial) {
   };
   Panels& panels = scene.Get<Panels>();
   tutorial.foodButton = control(BIND(scene.Get<Food>(), Food_ButtonUp));
+  TogglePopups& switchPopups = scene.Get<TogglePopups>();
+  tutorial.mergeSwitch = control(BIND(switchPopups, Panel_PlusOnOff));
+  tutorial.mergeSwitchYes = control(BIND(switchPopups, Panel_PlusOnOff_YBtn));
   tutorial.shopTab = control(BIND(panels, ItemActivePanel));
   tutorial.fieldPageTab = control(BIND(scene.Get<Item>(), Panel_Change, Item::kFieldTab));
   tutorial.capacityButton = control(BIND(scene.Get<FieldUpgrades>(), DoveMaxCount));

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
+#include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
 #include "field/doves/dove.h"
 #include "platform/scene/view.h"
@@ -54,13 +56,13 @@ void Finger::Rest() {
 }
 
 void Finger::Update() {
-  if (!tutorialTextPanel->activeSelf()) return finger->SetActive(false);
+  if (!tutorialTextPanel->activeSelf()) return Hide();
 
   // A mini game counts as a popup, and has the screen to itself.
   const PopUp* popup = PopUp::Frontmost(runtime());
   const bool isPlaying = popup && CanvasOrderOf(popup->node()) == gameCanvasOrder;
   tutorialTextPanel->opacity = isPlaying ? 0 : 1;
-  if (isPlaying) return finger->SetActive(false);
+  if (isPlaying) return Hide();
 
   const View view(runtime());
   const Goal goal = goal_();
@@ -71,14 +73,29 @@ void Finger::Update() {
   if (!target && (popup || !goal.route.empty())) target = WayOut(popup);
   const Node* dropOn = isClear ? goal.dropOn.get() : nullptr;
 
+  pointsAt_ = target;
   finger->SetActive(target != nullptr);
   arrowAni->SetEnabled(!dropOn);
   if (target) dropOn ? Glide(*target, *dropOn) : PointAt(*target);
 
-  const bool keepsLow = PF().isPanel ? WouldCover(high, target) || WouldCover(high, dropOn)
-                                     : !WouldCover(low, target);
-  const Span raised = PF().isPanel ? high : belowTabs;
-  tutorialTextPanel->place.y = popup ? lowest : keepsLow ? low : raised;
+  const bool isOverField = PF().isPanel && !popup;
+  if (popup) {
+    tutorialTextPanel->place.y = lowest;
+  } else if (isOverField) {
+    const bool keepsLow = WouldCover(high, target) || WouldCover(high, dropOn);
+    tutorialTextPanel->place.y = keepsLow ? low : high;
+  } else {
+    tutorialTextPanel->place.y = WouldCover(low, target) ? ByTheBackArrow() : low;
+  }
+  const Node& line = *tutorialTextPanel;
+  data().KeepFieldClearOf(isOverField ? std::optional(line.ToWorld().Bounds(line.Size()))
+                                      : std::nullopt);
+}
+
+void Finger::Hide() {
+  finger->SetActive(false);
+  pointsAt_ = nullptr;
+  data().KeepFieldClearOf(std::nullopt);
 }
 
 bool Finger::CanReach(const View& view, const Node& target) const {
@@ -112,6 +129,20 @@ void Finger::Glide(const Node& from, const Node& to) {
   finger->scale = Uniform(1);
   finger->SetWorldPosition(
       Lerp(from.WorldPosition(), to.WorldPosition(), Eased(Ease::kInOutSine, moved)));
+}
+
+Span Finger::ByTheBackArrow() const {
+  constexpr float kGap = 16;
+  const Node* arrow =
+      Instance<Panels>()->Panel_panels[static_cast<std::size_t>(PANEL_NAME::BACK_ARROW)].get();
+  if (!arrow || !arrow->activeInHierarchy()) return belowTabs;
+  // Measured from the top.
+  const float height = finger->parent()->Size().y;
+  const float line = high.Length(height);
+  const float highest = high.Middle(height) + (height - line) / 2;
+  const float arrowMiddle = finger->PositionFor(arrow->WorldPosition()).y + height / 2;
+  const float aboveArrow = arrowMiddle - arrow->Size().y / 2 - kGap - line;
+  return Top(aboveArrow >= highest ? aboveArrow : arrowMiddle - line / 2, line);
 }
 
 bool Finger::WouldCover(Span band, const Node* target) const {

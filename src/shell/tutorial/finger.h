@@ -14,7 +14,7 @@ class View;
 
 // The tutorials' pointing finger, there while their text panel is. It only ever points at what a
 // tap would reach, so when a popup or a panel is in the way it shows the way out of that first.
-// It also keeps the text panel clear of whatever it points at.
+// It also keeps the text panel clear of whatever it points at, of a panel's rows, and of the doves.
 class Finger : public GameComponent {
  public:
   struct Goal {
@@ -30,7 +30,7 @@ class Finger : public GameComponent {
   Handle<Node> tutorialTextPanel;
   int gameCanvasOrder = 0;
   // Where the text panel stands: over the field, over a panel's foot, below a popup, and over a
-  // panel below its tabs.
+  // panel below its tabs. Over a panel with a back arrow, it stands by that arrow instead.
   Span high;
   Span low;
   Span lowest;
@@ -39,9 +39,12 @@ class Finger : public GameComponent {
   // `goal` is asked every frame.
   void Follow(std::function<Goal()> goal, Color color = kWhite);
   void Rest();
+  // In this frame, from the finger's own update on.
+  bool PointsAt(const Node& control) const { return pointsAt_.get() == &control; }
 
  private:
   void Update() override;
+  void Hide();
 
   bool CanReach(const View& view, const Node& target) const;
   // Null when nothing is in the way.
@@ -50,9 +53,13 @@ class Finger : public GameComponent {
   void Glide(const Node& from, const Node& to);
   // The text panel in that band would hide the target, or lie under the hand that points at it.
   bool WouldCover(Span band, const Node* target) const;
+  // Above the open sheet where the screen has room for it, or else over the sheet's head, beside
+  // its title: never over its first row.
+  Span ByTheBackArrow() const;
 
   std::function<Goal()> goal_ = [] { return Goal{}; };
   float glide_ = 0;  // From 0 to 1, once a second.
+  Handle<const Node> pointsAt_;
 };
 
 }  // namespace featherfield

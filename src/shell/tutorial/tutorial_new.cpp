@@ -65,13 +65,16 @@ Routine TutorialNew::RunStep(int step) {
       finger->Follow([this] { return EndlessFoodGoal(); }, kYellow);
       co_await Seconds(kReadingSeconds);
       break;
-    case kLightBurning:
+    case kLightBurning: {
       finger->Follow([this] { return BurningGoal(); });
+      const RoutineId lines = StartRoutine(SayWhatTheFingerShows(step + 1));
       co_await Until([this] { return store().Get(kBurningSeconds) != 0; });
+      StopRoutine(lines);
       if (Instance<Panels>()->Panel_GetIsOpen(PANEL_NAME::POP_UP__BURNING)) {
         Instance<Panels>()->BurningAcativePanel();
       }
       break;
+    }
     case kWatch: co_await Seconds(kReadingSeconds); break;
     case kGoals:
       if (store().Get(kTutorialGiftDue)) co_await Seconds(kReadingSeconds);
@@ -110,6 +113,13 @@ void TutorialNew::ShowLine(int number) {
   tutoText->SetText(Localize("튜토리얼" + std::to_string(number)));
 }
 
+Routine TutorialNew::SayWhatTheFingerShows(int number) {
+  while (true) {
+    ShowLine(finger->PointsAt(*endlessFoodButton) ? number - 1 : number);
+    co_await NextFrame();
+  }
+}
+
 // By the stored number and not by its overlay, which may still be waiting for a popup to close.
 bool TutorialNew::HasSeason2TakenOver() const {
   return data().tutorial >= Season2Tutorial::kFirstPhase;
@@ -122,6 +132,7 @@ void TutorialNew::LeadAlong(std::vector<Handle<Node>> route) {
 Finger::Goal TutorialNew::MergeGoal() const {
   const std::vector<Handle<Node>>& doves = PF().doveList;
   if (PF().nowDoveCount > 1) return {};
+  if (!PF().isPlusOnOff) return {{mergeSwitchYes, mergeSwitch}};  // No drag would merge.
   if (doves.size() < 2) return {{foodButton}};
   return {{doves[0]}, doves[1]};
 }
@@ -134,7 +145,8 @@ Finger::Goal TutorialNew::EndlessFoodGoal() const {
 Finger::Goal TutorialNew::BurningGoal() const {
   if (store().Get(kBurningSeconds) != 0) return {};  // A second tap would cost diamonds.
   // Whoever has only just opened the diamond shop is still shown the present in it.
-  return {{burningBuyButton, endlessFoodButton, burningButton}};
+  if (!PF().isInfinity) return {{burningBuyButton, endlessFoodButton, burningButton}};
+  return {{burningBuyButton, burningButton}};
 }
 
 }  // namespace featherfield

@@ -20,6 +20,8 @@ class TutorialNew : public GameComponent {
 
   // The controls that the finger is led to.
   Handle<Node> foodButton;
+  Handle<Node> mergeSwitch;
+  Handle<Node> mergeSwitchYes;  // In the popup that the switch opens.
   Handle<Node> shopTab;
   Handle<Node> fieldPageTab;
   Handle<Node> capacityButton;
@@ -46,6 +48,8 @@ class TutorialNew : public GameComponent {
   Routine Until(std::function<bool()> done);
   Routine GiveGift();
   void ShowLine(int number);
+  // While the finger is still on the present of the step before, the line still speaks of it.
+  Routine SayWhatTheFingerShows(int number);
   bool HasSeason2TakenOver() const;
   void LeadAlong(std::vector<Handle<Node>> route);
   Finger::Goal MergeGoal() const;
