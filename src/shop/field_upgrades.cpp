@@ -122,7 +122,7 @@ void FieldUpgrades::ShowRow(ItemName item) {
     if (!isFeeder || level > 0) figures += " -> " + EffectText(item, next.effect);
     row.card.ShowPrice(PF().StringUnit(next.price));
   }
-  if (isFeeder) figures += " " + Localize("마다");
+  if (isFeeder) figures += Localize("마다");
 
   const ItemInfo& info = InfoOf(item);
   row.card.ShowText(Localize(info.title), figures + "\n" + Localize(info.description));

@@ -7,6 +7,7 @@
 #include "core/tables/resources_manager.h"
 #include "field/doves/dove_odds.h"
 #include "field/food/food.h"
+#include "platform/services/localization.h"
 
 namespace featherfield {
 
@@ -63,9 +64,10 @@ void FoodShop::FoodUpgrade2Text() {
   foodUp2Lock->SetActive(state == kLocked);
 
   const int lowest = LowestHatch();
-  std::string figures = std::to_string(lowest);
-  if (state != kTop) figures += " -> " + std::to_string(lowest + 1);
-  figures += " ~" + std::to_string(FoodLevel(store(), TopFoodLevel())) + Localize("번째");
+  std::string from = std::to_string(lowest);
+  if (state != kTop) from += " -> " + std::to_string(lowest + 1);
+  const std::string figures = FillIn(FillIn(Localize("먹이 업그레이드2 범위"), "lowest", from),
+                                     "highest", std::to_string(FoodLevel(store(), TopFoodLevel())));
   foodUp2.ShowText(Localize("먹이 업그레이드") + " 2",
                    figures + "\n" + Localize("먹이에서 초반 둘기가 나오지 않는다."));
   foodUp2.ShowLevel(lowest + 1);

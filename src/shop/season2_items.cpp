@@ -98,7 +98,7 @@ void Season2Items::Season2Item_DoveBuyLevel_Select(bool IsNext) {
 std::string Season2Items::Effect(SEASON2_ITEMS item, int level) const {
   const Season2Item_CsvData& row = RM().Season2Item(item).Basic_GetData(level);
   switch (item) {
-    case DOVETIME: return ShortestText(row.Basic_float) + Localize("초");
+    case DOVETIME: return OneDecimalText(row.Basic_float) + Localize("초");
     case MOREFEATHER: return std::to_string(row.Basic_GetValue(0)) + "%";
     case MUTANT: return ShortestText(row.Basic_float) + "%";
     case DOVEBUYLEVEL:
@@ -126,7 +126,8 @@ void Season2Items::ShowUpgrade(SEASON2_ITEMS item) {
 void Season2Items::ShowBlock() {
   const int required = kFirstRequiredDove + kDovesPerLevel * Level(DOVEBUYLEVEL);
   Img_Block->SetActive(!IsTop(DOVEBUYLEVEL) && !store().Get(kDoveFound(required)));
-  Txt_Explain->SetText(std::to_string(required) + Localize("단계 둘기가 필요합니다."));
+  Txt_Explain->SetText(
+      FillIn(Localize("단계 둘기가 필요합니다."), "dove", std::to_string(required)));
 }
 
 void Season2Items::ShowSelector() {

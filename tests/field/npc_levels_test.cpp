@@ -22,7 +22,8 @@ TEST(NpcLevels, TheDescriptionShowsWhatTheNextLevelChanges) {
       {kOwl, 30, "370{초} -> 369{newOwl_01}\n5{배} -> 6{newOwl_02}"},
       {kOwl, 31, "369{newOwl_01}\n6{newOwl_02}"},
       {kVulture, 0, "400{초} -> 399{NewBird}\n1{newBird_02}"},
-      {kVulture, 30, "370{초} -> 369{NewBird}\n1{개} -> 2{newBird_02}"},
+      {kVulture, 30, "370{초} -> 369{NewBird}\n1{newBird_01} -> 2{newBird_03}"},
+      {kVulture, 31, "369{NewBird}\n2{newBird_03}"},
   };
   const auto braced = [](std::string_view term) { return "{" + std::string(term) + "}"; };
   for (const auto& [kind, level, text] : cases) {

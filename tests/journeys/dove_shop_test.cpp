@@ -35,7 +35,7 @@ TEST_F(DoveShopTest, SellsDovesForEitherCurrencyAndRemembersThePrice) {
   EXPECT_EQ(Things("DOVE3").size(), 1u);
   EXPECT_EQ(store().Get(kDiamonds), 0);  // No refund for what was bought since the first start.
   Tap("DovebuyActivePanel");
-  EXPECT_TRUE(Sees("Bought: 1 for feathers\n+ 1 for diamonds"));
+  EXPECT_TRUE(Sees("Bought: 1 with feathers\n+ 1 with diamonds"));
   EXPECT_TRUE(Sees("600"));
 }
 

@@ -85,14 +85,14 @@ TEST_F(Season2ItemShop, ADiscoveryUnlocksTheChoiceOfTheDoveThatIsCalled) {
   store().Set(kSilverFeathers, 1'000'000);
   store().Set(kGoldenFeathers, 2);
   OpenShop();
-  EXPECT_TRUE(Sees("67 is the dove to discover first."));
+  EXPECT_TRUE(Sees("Discover dove 67 first."));
   EXPECT_FALSE(CanTap("Season2Item_DoveBuyLevel"));
   bus().Basic_GetEvent<DOVE_MANAGER___BASIC__DOVE_MIX>(67, Vec2{});
   Wait(1);
   DismissPopups();
 
   Tap("Season2Item_DoveBuyLevel");
-  EXPECT_TRUE(Sees("69 is the dove to discover first."));
+  EXPECT_TRUE(Sees("Discover dove 69 first."));
   ScrollTo(kNext);
   Tap(kPrevious);
   for (int step = 0; step < 3; ++step) Tap(kNext);

@@ -25,7 +25,7 @@ Routine FlashRed(Handle<Text> label) {
   }
 }
 
-void Prefs::Start() { secondText->SetText(IncomeLine("0")); }
+void Prefs::Start() { secondText->SetText(IncomeLine(SEASON::_1, "0")); }
 
 void Prefs::LoadEatSpeed() {
   const float stored = store().Get(kPeckSeconds);
@@ -66,7 +66,8 @@ void Prefs::CountSubLong(const SaveKey<std::int64_t>& key, std::int64_t amount) 
 
 bool Prefs::PayFeathers(const SaveKey<std::int64_t>& balance, std::int64_t price) {
   if (store().Get(balance) < price) {
-    WarningPanel(Localize("깃털이 부족합니다."));
+    const bool isSilver = std::string_view(balance.name) == std::string_view(kSilverFeathers.name);
+    WarningPanel(Localize(isSilver ? "은빛 깃털이 부족합니다." : "깃털이 부족합니다."));
     CoinFail();
     return false;
   }
@@ -122,10 +123,11 @@ void Prefs::DoveCountText() {
 void Prefs::SecondText() {
   const std::optional<SEASON> season = ShownSeason();
   if (season == SEASON::_2) {
-    secondText->SetText(IncomeLine(StringUnit(PerSecond(SilverCoin_second, Season2_eatSpeed))));
+    secondText->SetText(
+        IncomeLine(SEASON::_2, StringUnit(PerSecond(SilverCoin_second, Season2_eatSpeed))));
   } else if (season == SEASON::_1) {
     // The sum already holds every bonus.
-    secondText->SetText(IncomeLine(StringUnit(PerSecond(second, eatSpeed))));
+    secondText->SetText(IncomeLine(SEASON::_1, StringUnit(PerSecond(second, eatSpeed))));
   }
 }
 
@@ -133,8 +135,9 @@ void Prefs::RevealSecondText() {
   if (nowDoveCount >= kIncomeLineFromDove) secondText->node().SetActive(true);
 }
 
-std::string Prefs::IncomeLine(const std::string& amount) const {
-  return Localize("초당 획득 깃털") + Localize(kColonTerm) + amount;
+std::string Prefs::IncomeLine(SEASON season, const std::string& amount) const {
+  return Localize(season == SEASON::_2 ? "초당 획득 은빛 깃털" : "초당 획득 깃털") +
+         Localize(kColonTerm) + amount;
 }
 
 std::string Prefs::StringUnit(std::int64_t count, bool lineBreak) const {

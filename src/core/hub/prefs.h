@@ -119,7 +119,7 @@ class Prefs : public GameComponent, public Modifiers {
   void Start() override;
   void OnDestroy() override { Basic_updatePhase = UPDATE_PHASE::DESTROY; }
 
-  std::string IncomeLine(const std::string& amount) const;
+  std::string IncomeLine(SEASON season, const std::string& amount) const;
 };
 
 }  // namespace featherfield

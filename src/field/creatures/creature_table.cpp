@@ -12,7 +12,7 @@ namespace {
 
 // What a card says below its title at one stage of the creature's career.
 struct Wording {
-  bool saysEvery;  // "마다" follows the value.
+  bool saysEvery;  // "마다" follows the value, with whatever space the language puts before it.
   std::string_view sentence;
 };
 
@@ -83,7 +83,7 @@ std::string CreatureTable::Description(int level, Localization& words) const {
 
   std::string text = value(std::max(level, 1));
   if (isRising) text += " -> " + value(level + 1);
-  if (wording.saysEvery) text += " " + words.Translate("마다");
+  if (wording.saysEvery) text += words.Translate("마다");
   return text + "\n" + words.Translate(wording.sentence);
 }
 

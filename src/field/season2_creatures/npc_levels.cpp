@@ -57,8 +57,9 @@ std::string NpcDescription(const NpcKind& kind, std::span<const Basic_Data> rows
   if (level == kNpcTopLevel - 1) {
     text += std::to_string(kind.shownReward) + term(kind.rewardUnitTerm) + " -> ";
   }
-  return text + std::to_string(kind.shownReward + (next == kNpcTopLevel ? 1 : 0)) +
-         term(kind.rewardTerm);
+  const int reward = kind.shownReward + (next == kNpcTopLevel ? 1 : 0);
+  const bool isOne = reward == 1 && !kind.rewardOneTerm.empty();
+  return text + std::to_string(reward) + term(isOne ? kind.rewardOneTerm : kind.rewardTerm);
 }
 
 }  // namespace featherfield

@@ -43,8 +43,9 @@ struct NpcKind {
   std::string_view nameTerm;
   std::string_view coolTimeTerm;
   std::string_view rewardTerm = {};
-  std::string_view rewardUnitTerm = {};
-  int shownReward = 0;  // One more at the top level.
+  std::string_view rewardOneTerm = {};   // After a count of one, where it differs.
+  std::string_view rewardUnitTerm = {};  // After the count that the next level raises.
+  int shownReward = 0;                   // One more at the top level.
 };
 
 inline constexpr NpcKind kLarva{.table = "season2_creature_larva",
@@ -74,8 +75,9 @@ inline constexpr NpcKind kVulture{.table = "season2_creature_vulture",
                                   .evolvedRowName = {},
                                   .nameTerm = "둥지새",
                                   .coolTimeTerm = "NewBird",
-                                  .rewardTerm = "newBird_02",
-                                  .rewardUnitTerm = "개",
+                                  .rewardTerm = "newBird_03",
+                                  .rewardOneTerm = "newBird_02",
+                                  .rewardUnitTerm = "newBird_01",
                                   .shownReward = 1};
 
 // By level, up to the top one at least.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/hub/prefs.h"
+#include "core/numbers/count_text.h"
 
 namespace featherfield {
 namespace {
@@ -78,7 +79,7 @@ void NPC_Manager::ShowRow(const Creature& creature) const {
   if (isTop) {
     row.ShowTopLevel();
   } else {
-    row.ShowPrice(std::to_string(creature.datas[creature.level + 1].Basic_dia));
+    row.ShowPrice(WithThousands(creature.datas[creature.level + 1].Basic_dia));
   }
 }
 

@@ -56,6 +56,16 @@ std::optional<std::string> Localization::Parameter(std::string_view name) const 
   return std::nullopt;
 }
 
+std::string FillIn(std::string_view text, std::string_view name, std::string_view value) {
+  const std::string slot = "{" + std::string(name) + "}";
+  std::string filled;
+  for (std::size_t at = text.find(slot); at != std::string_view::npos; at = text.find(slot)) {
+    filled.append(text.substr(0, at)).append(value);
+    text.remove_prefix(at + slot.size());
+  }
+  return filled.append(text);
+}
+
 void Localization::AddProvider(Object& owner, const ParameterProvider& provider) {
   std::erase_if(providers_, [](const Provider& entry) { return !entry.owner; });
   providers_.push_back({owner, &provider});

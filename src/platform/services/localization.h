@@ -28,6 +28,10 @@ class ParameterProvider {
   ~ParameterProvider() = default;
 };
 
+// The text with each "{name}" in it replaced by the value: for a figure that the caller composes,
+// where the language decides what stands around it.
+std::string FillIn(std::string_view text, std::string_view name, std::string_view value);
+
 class Localization {
  public:
   explicit Localization(const Resources& resources);

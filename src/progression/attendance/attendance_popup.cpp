@@ -49,8 +49,10 @@ void AttendancePopup::AttendanceCheck_On() {
 
   const int level = bus().Basic_GetEvent<PREFS___ATTENDANCE_CHECK__GET_LEVEL>().value_or(0);
   const int exp = bus().Basic_GetEvent<PREFS___ATTENDANCE_CHECK__GET_EXP>().value_or(0);
+  // The day of the board's round, which starts again after its last day.
   AttendanceCheck_countText->SetText(Localize("출석") + Localize(kColonTerm) +
-                                     std::to_string(checked));
+                                     std::to_string(checked) + " / " +
+                                     std::to_string(kAttendanceDays));
   AttendanceCheck_levelText->SetText("Lv." + std::to_string(level + 1));
   AttendanceCheck_expText->SetText(std::to_string(exp) + " / " + std::to_string(kChecksPerLevel));
   AttendanceCheck_expGage->fillAmount = static_cast<float>(exp) / kChecksPerLevel;

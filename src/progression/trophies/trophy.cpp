@@ -22,6 +22,11 @@ struct Row {
   std::string_view goalTerm;
   std::string_view completedTerm;
   std::string_view parameter;
+  std::string_view oneGoalTerm = {};  // For a goal of 1, where the language says it otherwise.
+
+  std::string_view GoalTerm(std::int64_t goal) const {
+    return goal == 1 && !oneGoalTerm.empty() ? oneGoalTerm : goalTerm;
+  }
 };
 
 constexpr std::array<Row, 8> kRows{{
@@ -33,13 +38,13 @@ constexpr std::array<Row, 8> kRows{{
     {TroName::mix, kTrophyMixCount, kTrophyMixTier, kEverydayGoals, "둘기 번 합치기", "둘기 합치기",
      "quest_merge"},
     {TroName::dance, kTrophyDanceCount, kTrophyDanceTier, kRareGoals, "비버타임 번 즐기기",
-     "비버타임 즐기기", "quest_beaver"},
+     "비버타임 즐기기", "quest_beaver", "비버타임 한 번 즐기기"},
     {TroName::cupid, kTrophyCupidCount, kTrophyCupidTier, kRareGoals, "큐피트 커플 성사 시키기",
-     "큐피트 커플 성사", "quest_cupid"},
+     "큐피트 커플 성사", "quest_cupid", "큐피트 커플 한 쌍 성사 시키기"},
     {TroName::mimic, kTrophyMimicCount, kTrophyMimicTier, kRareGoals, "다이아 상자에서 번 찾기",
-     "다이아 상자 찾기", "quest_diabox"},
+     "다이아 상자 찾기", "quest_diabox", "다이아 상자에서 한 번 찾기"},
     {TroName::egg, kTrophyEggCount, kTrophyEggTier, kRareGoals, "비둘기 알 번 깨기",
-     "비둘기 알 깨기", "quest_egg"},
+     "비둘기 알 깨기", "quest_egg", "비둘기 알 한 번 깨기"},
 }};
 
 const Row& RowOf(TroName name) { return *std::ranges::find(kRows, name, &Row::name); }
@@ -123,7 +128,7 @@ void Trophy::Refresh(TroName name) {
   const GoalCard& card = CardOf(name);
   card.SetClaimable(now.Claimable());
   card.SetFinished(!now.goal);
-  card.title->SetText(Localize(now.goal ? row.goalTerm : row.completedTerm));
+  card.title->SetText(Localize(now.goal ? row.GoalTerm(*now.goal) : row.completedTerm));
   if (now.goal) {
     card.count->SetText(PF().StringUnit(now.count) + " / " + PF().StringUnit(*now.goal));
     card.bar->fillAmount =

@@ -123,7 +123,7 @@ Node& AddFieldChoice(Node& parent, Action first, Action second) {
 }
 
 void BuildFieldChoicePopup(MainScene& scene, DogamBackground_Manager& tab) {
-  const Frame dialog = scene.AddPopup(PANEL_NAME::POP_UP__BACKGROUND_SELECT, "배경", 290);
+  const Frame dialog = scene.AddPopup(PANEL_NAME::POP_UP__BACKGROUND_SELECT, "도감_배경", 290);
   CloseButton(dialog, BIND(scene.Get<Panels>(), Panel_CloseBtn, "POP_UP__BACKGROUND_SELECT"));
   Label(dialog.body, scene.Term("어느 들판에 적용할까요?"), Plain(38), {Stretch(), Top(0, 150)});
   AddFieldChoice(dialog.body, BIND(tab, Basic_ApplySeason1), BIND(tab, Basic_ApplySeason2));

@@ -60,7 +60,7 @@ void BackgroundPurchase::ShowOffer() {
                               : CostLine("보유", Balance()) + "\n" +
                                     CostLine("필요", BackgroundBuy_data->Basic_conditionValue));
   popUp.NoMoneyText->SetText(
-      Localize(CostsDiamonds() ? "다이아가 부족합니다." : "깃털이 부족합니다."));
+      Localize(CostsDiamonds() ? "다이아가 부족합니다." : "은빛 깃털이 부족합니다."));
   popUp.NoMoneyText->node().SetActive(!owned && !CanBuy());
   popUp.NoHave->SetActive(CanBuy());
   popUp.HaveSeason01->SetActive(owned && !store().Get(kSeason2Open));
