@@ -138,7 +138,11 @@ TEST_P(FirstRunOnAScreen, NoDoveStandsUnderItsLineOnTheField) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstRunOnAScreen,
                          testing::Values(Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960},
-                                         Vec2{1280, 720}));
+                                         Vec2{1280, 720}),
+                         [](const testing::TestParamInfo<Vec2>& shape) {
+                           return std::to_string(static_cast<int>(shape.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(shape.param.y));
+                         });
 
 TEST_F(FirstRun, ItsLineLeavesThePagesOfAPanelInSight) {
   EnterField();
