@@ -20,7 +20,7 @@ Counter AddCounter(MainScene& scene, Span across) {
 }
 
 constexpr float kWarningMargin = 21;
-constexpr float kWarningRise = -120;  // Above the middle of the screen.
+constexpr float kWarningRise = -120;        // Above the middle of the screen.
 constexpr float kWarningLeastHeight = 132;  // Two lines.
 
 // Some languages need three lines to say that the field is full: the pill grows to hold them.
@@ -41,7 +41,9 @@ class GrowsWithItsText : public Component {
 };
 
 void BuildWarningLine(MainScene& scene) {
-  Node& warning = Plate(scene.effectCanvas, kPill, {Center(960), Center(kWarningLeastHeight, kWarningRise)}).node();
+  Node& warning =
+      Plate(scene.effectCanvas, kPill, {Center(960), Center(kWarningLeastHeight, kWarningRise)})
+          .node();
   warning.opacity = 0;
   scene.hub.warning = warning;
   Text& text = Label(warning, "", Plain(40, kWhite), {Stretch(36), Stretch(kWarningMargin)});
