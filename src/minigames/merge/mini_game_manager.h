@@ -57,6 +57,9 @@ class MiniGameManager : public GameComponent, public ParameterProvider {
   void GameResult();
 
   Node& CreateDove(int level, Vec2 world);
+  Node* TwinUnder(const Node& dove) const;
+  // The nearest point where a dove would cover none of the others, nor its level tag theirs.
+  Vec2 ClearSpotNear(Vec2 world, const Node* dove = nullptr) const;
   int objCount() const { return static_cast<int>(gameObjectList.size()); }
   std::vector<int> Levels() const;
   void ShowTime();
