@@ -56,7 +56,7 @@ class MiniGameManager : public GameComponent, public ParameterProvider {
   Routine Spawner();
   void GameResult();
 
-  Node& CreateDove(int level, Vec2 world);
+  Node& CreateDove(int level, Vec2 requested);
   Node* TwinUnder(const Node& dove) const;
   // The nearest point where a dove would cover none of the others, nor its level tag theirs.
   Vec2 ClearSpotNear(Vec2 world, const Node* dove = nullptr) const;
