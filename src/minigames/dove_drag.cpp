@@ -15,6 +15,10 @@ Vec2 DoveDrag::RandomPoint() const {
   return {x, random().Float(bottomPos, topPos)};
 }
 
+bool DoveDrag::IsOnGround(Vec2 point) const {
+  return std::abs(point.x) <= data().pos.x && point.y >= bottomPos && point.y <= topPos;
+}
+
 void DoveDrag::Update() {
   const InputState& input = runtime().input();
   const Vec2 pointer = runtime().WindowToWorld(input.position);

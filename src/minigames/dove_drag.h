@@ -16,6 +16,7 @@ class DoveDrag : public GameComponent {
 
   // Draws x, then y.
   Vec2 RandomPoint() const;
+  bool IsOnGround(Vec2 point) const;
 
  private:
   void Update() override;

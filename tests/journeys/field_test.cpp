@@ -8,6 +8,8 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr std::string_view kFullFieldHint = "n아이템-둘기 최대치 증가를 구매해보세요.";
+
 class FirstGame : public FieldJourney {
  protected:
   void SetUp() override {}
@@ -60,6 +62,21 @@ TEST_F(OnTheField, TheCountersAreRightInTheFirstFrameThatIsNotCovered) {
   EXPECT_EQ(hub().coinText->text(), "1M\n234K");
   for (const char* text : {"4,321", "3 / 8+1", "(2 / 5)"}) EXPECT_TRUE(Sees(text));
   EXPECT_TRUE(Sees("Feathers per second: " + std::to_string(FeathersOf(15))));
+}
+
+TEST_F(OnTheField, TheFullFieldsWarningIsShownAtItsFullSizeInEveryLanguage) {
+  PrepareDoves(1, 8);
+  store().Set(kFoodStock, 20);
+  EnterField();
+  DismissPopups();
+  for (const OfferedLanguage& offered : kOfferedLanguages) {
+    runtime().localization().SetLanguage(offered.language);
+    Tap("Food_ButtonUp");
+    Text& warning = *hub().warningText;
+    ASSERT_EQ(warning.text(), runtime().localization().Translate(kFullFieldHint));
+    EXPECT_TRUE(warning.Fits()) << offered.name;
+    EXPECT_EQ(warning.Scale(), 1) << offered.name << " shrinks \"" << warning.PlainText() << '"';
+  }
 }
 
 TEST_F(OnTheField, HoldingTheFoodButtonThrowsOnAndPausesWhileTheFingerIsOffIt) {

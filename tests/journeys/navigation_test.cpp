@@ -257,7 +257,8 @@ class OnATallScreen : public Journey {
   }
 };
 
-// The back arrow stands on the top edge of whichever sheet is open, a short one included.
+// The back arrow stands on the top edge of whichever sheet is open, a short one included. The
+// sheets whose rows fill them at 9:16 reach as high as the rest, their rows sharing the height.
 TEST_F(OnATallScreen, AShortSheetRisesFromTheTabBarWithItsArrow) {
   EnterField();
   const auto& panels = runtime().Instance<Panels>()->Panel_panels;
@@ -273,12 +274,20 @@ TEST_F(OnATallScreen, AShortSheetRisesFromTheTabBarWithItsArrow) {
     return Seen{card.Size().y, arrow.WorldPosition().y - card.WorldPosition().y};
   };
   const Seen book = open("DogamActivePanel", DOGAM);
-  const Seen quests = open("QuestActivePanel", QUEST);
+  const Seen shop = open("DiaMarketActivePanel", DIA_MARKET);
   const Seen bookAgain = open("DogamActivePanel", DOGAM);
+  const Seen quests = open("QuestActivePanel", QUEST);
+  const Seen trophies = open("TrophyActivePanel", TROPHY);
 
-  EXPECT_LT(quests.height, book.height * 0.8f);
-  EXPECT_NEAR(quests.arrowAboveMiddle / book.arrowAboveMiddle, quests.height / book.height, 0.01f);
+  EXPECT_LT(shop.height, book.height * 0.8f);
+  EXPECT_NEAR(shop.arrowAboveMiddle / book.arrowAboveMiddle, shop.height / book.height, 0.01f);
   EXPECT_FLOAT_EQ(bookAgain.arrowAboveMiddle, book.arrowAboveMiddle);
+  for (const Seen& full : {quests, trophies}) EXPECT_FLOAT_EQ(full.height, book.height);
+  for (const PANEL_NAME name : {QUEST, TROPHY}) {
+    auto& rows = *panels[static_cast<int>(name)]->Find("Card/Body/List")->Get<ScrollList>();
+    rows.ScrollTo(kShortestCanvas);
+    EXPECT_EQ(rows.offset(), 0) << "Not every row of panel " << static_cast<int>(name) << " shows";
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "minigames/challenge/stages.h"
 #include "minigames/merge/mini_game_manager.h"
 #include "minigames/minigame_keys.h"
+#include "platform/scene/view.h"
+#include "playtest/screen.h"
 #include "progression/progression_keys.h"
 #include "support/field_journey.h"
 
@@ -13,6 +15,7 @@ namespace featherfield {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 
 constexpr Vec2 kLawn{270, 600};
 
@@ -45,6 +48,33 @@ class Season1Games : public FieldJourney {
   }
   void TapLawn(int times) {
     for (int i = 0; i < times; ++i) driver().Tap(kLawn);
+  }
+
+  struct Words {
+    std::string text;
+    Rect letters;  // In the window.
+  };
+  // The texts that show and are told apart by where they are.
+  std::vector<Words> WordsOnScreen(const std::function<bool(const Node&, const Text&)>& wanted) {
+    std::vector<Words> words;
+    const View view(runtime());
+    for (const View::Item& item : view.items()) {
+      auto* text = dynamic_cast<Text*>(item.node->graphic());
+      if (!text || item.opacity <= 0 || text->color.a <= 0 || !wanted(*item.node, *text)) continue;
+      words.push_back({text->PlainText(), item.toWindow.Bounds(text->Measure(0))});
+    }
+    return words;
+  }
+  testing::AssertionResult NoneOverlap(const std::vector<Words>& words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      for (std::size_t j = i + 1; j < words.size(); ++j) {
+        if (words[i].letters.Overlaps(words[j].letters)) {
+          return testing::AssertionFailure()
+                 << '"' << words[i].text << "\" lies over \"" << words[j].text << '"';
+        }
+      }
+    }
+    return testing::AssertionSuccess();
   }
 };
 
@@ -88,6 +118,28 @@ TEST_F(Season1Games, TheMergeGamePaysItsBestDoveAndThenCoolsDown) {
   Tap("MiniGamePopupOpen");
   Tap("GameStart");
   EXPECT_EQ(store().Get(kMergeGamesPlayed), 2);
+}
+
+TEST_F(Season1Games, DovesDroppedOnOneSpotStepAsideSoThatEveryLevelReads) {
+  constexpr Vec2 kSpot{270, 640};
+  store().Set(kFoodLevel, 5);
+  store().Set(kMergeGameSeconds, 60);
+  EnterField();
+  StartMergeGame();
+  WaitUntil([&] { return Sees("10 / 10"); });
+  const auto levelTags = [&] {
+    return WordsOnScreen([](const Node& node, const Text&) {
+      return node.parent() && node.parent()->name == "Level";
+    });
+  };
+  for (int drop = 0; drop < 8; ++drop) {
+    const std::vector<Screen::Spot> doves = ThingsOnScreen(runtime());
+    const Screen::Spot& farthest = std::ranges::max(
+        doves, {}, [&](const Screen::Spot& dove) { return (dove.point - kSpot).Length(); });
+    DragOnto(farthest.point, kSpot);
+    EXPECT_TRUE(NoneOverlap(levelTags())) << "after drop " << drop;
+  }
+  EXPECT_EQ(levelTags().size(), ThingsOnScreen(runtime()).size());
 }
 
 TEST_F(Season1Games, LeavingTheMergeGameEarlyPaysNothingAndKeepsTheCoolDown) {
@@ -287,6 +339,28 @@ TEST_F(Season1Games, EveryFingerCountsAndRunningOutOfTimeKeepsTheStage) {
   StartAttempt();
   TapLawn(1);
   EXPECT_TRUE(Sees("9000/10000"));
+}
+
+TEST_F(Season1Games, QuickTapsAddUpOnOneNumberThatNothingPilesOnto) {
+  PrepareDoves(12, 2);
+  EnterField();
+  EnterChallenge();
+  StartAttempt();
+  const auto amounts = [&] {
+    return WordsOnScreen(
+        [](const Node&, const Text& text) { return text.text().starts_with('+'); });
+  };
+  driver().Press(kLawn);
+  for (int step = 0; step < 30; ++step) {
+    Wait(0.05);
+    ASSERT_TRUE(NoneOverlap(amounts())) << "after " << (step + 1) * 0.05 << " s";
+  }
+  driver().Release();
+  Wait(0.1);
+  const Paradise& game = *runtime().root().Find("Managers")->Get<Paradise>();
+  const int left = std::stoi(game.featherText->text());  // Of "left/10000".
+  EXPECT_LT(left, 10000 - 24 * 10);
+  EXPECT_THAT(amounts(), ElementsAre(Field(&Words::text, "+" + std::to_string(10000 - left))));
 }
 
 TEST_F(Season1Games, HoldingTheMouseDownWinsTheLastTreasureWithTheBestFlock) {

@@ -92,6 +92,18 @@ TEST(TextLayout, ShrinksBeforeItCutsAWordAndSaysWhenItDoesNotFit) {
   EXPECT_TRUE(LayOut("", {50, 10}).Fits());
 }
 
+TEST(TextLayout, MeasuresItsLinesAsShown) {
+  const TextLayout wrapped = LayOut("ab cd efg", {50, 0});
+  EXPECT_EQ(Lines(wrapped), "abcd|efg");
+  EXPECT_NEAR(wrapped.extent.x, 50, 1e-4);
+  EXPECT_NEAR(wrapped.extent.y, 10 + 2.5f + 10, 1e-4);  // Two lines and the gap between.
+
+  const TextLayout shrunk = LayOut("abcdefg", {50, 100});
+  EXPECT_LT(shrunk.scale, 1);
+  EXPECT_NEAR(shrunk.extent.x, 70 * shrunk.scale, 1e-4);
+  EXPECT_NEAR(shrunk.extent.y, 10 * shrunk.scale, 1e-4);
+}
+
 TEST(TextLayout, AlignsInItsBoxWithMixedSizesOnOneBaseline) {
   const auto firstPen = [](std::string_view text, Align align, Vec2 box = {100, 50}) {
     return LayOut(text, box, {10, align, align}).glyphs.front().pen;

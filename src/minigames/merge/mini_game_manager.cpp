@@ -1,6 +1,8 @@
 #include "minigames/merge/mini_game_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "core/app/data_manager.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr double kTickSeconds = 0.1;
 constexpr double kSpawnSeconds = 0.4;
 constexpr float kMergeReach = 0.4f;
+constexpr float kElbowRoom = 1.0f;   // Between two doves, well beyond the reach of a merge.
 constexpr float kLongestGame = 600;  // A stored length beyond it is damage.
 
 }  // namespace
@@ -83,7 +86,30 @@ void MiniGameManager::ObjOneCreateTouch() {
   }
 }
 
-Node& MiniGameManager::CreateDove(int level, Vec2 world) {
+Vec2 MiniGameManager::ClearSpotNear(Vec2 world, const Node* dove) const {
+  constexpr int kDirections = 16;
+  constexpr int kRings = 30;
+  constexpr float kRingStep = 0.15f;
+  const auto isClear = [&](Vec2 spot) {
+    return hand->IsOnGround(spot) && std::ranges::none_of(gameObjectList, [&](const Node* other) {
+             return other != dove && (other->WorldPosition() - spot).Length() < kElbowRoom;
+           });
+  };
+  if (isClear(world)) return world;
+  for (int ring = 1; ring <= kRings; ++ring) {
+    for (int direction = 0; direction < kDirections; ++direction) {
+      const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(direction) /
+                          static_cast<float>(kDirections);
+      const Vec2 spot =
+          world + Vec2{std::cos(angle), std::sin(angle)} * (static_cast<float>(ring) * kRingStep);
+      if (isClear(spot)) return spot;
+    }
+  }
+  return world;  // No room anywhere near: it may cover one after all.
+}
+
+Node& MiniGameManager::CreateDove(int level, Vec2 requested) {
+  const Vec2 world = ClearSpotNear(requested);
   Node& dove = *bus().Basic_GetEvent<DOVE_MANAGER___BASIC__MINI_GAME_DOVE>(level - 1, world);
   gameObjectList.push_back(&dove);
   ShowCount();
@@ -93,20 +119,26 @@ Node& MiniGameManager::CreateDove(int level, Vec2 world) {
   return dove;
 }
 
-void MiniGameManager::Drop(Node& dove) {
-  const int level = NameCut(dove.name);
-  if (level >= MAX_DOVE_COUNT) return;
-  const Vec2 at = dove.WorldPosition();
-  for (const Collider* near : Collider::OverlapCircle(runtime(), at, kMergeReach)) {
+Node* MiniGameManager::TwinUnder(const Node& dove) const {
+  if (NameCut(dove.name) >= MAX_DOVE_COUNT) return nullptr;
+  for (const Collider* near :
+       Collider::OverlapCircle(runtime(), dove.WorldPosition(), kMergeReach)) {
     Node& other = near->node();
-    if (&other == &dove || other.name != dove.name) continue;
-    for (Node* parent : {&dove, &other}) {
-      std::erase(gameObjectList, parent);
-      parent->Destroy();
-    }
-    onMerged(CreateDove(level + 1, at));
-    return;
+    if (&other != &dove && other.name == dove.name) return &other;
   }
+  return nullptr;
+}
+
+void MiniGameManager::Drop(Node& dove) {
+  const Vec2 at = dove.WorldPosition();
+  Node* twin = TwinUnder(dove);
+  if (!twin) return dove.SetWorldPosition(ClearSpotNear(at, &dove));
+  const int level = NameCut(dove.name);
+  for (Node* parent : {&dove, twin}) {
+    std::erase(gameObjectList, parent);
+    parent->Destroy();
+  }
+  onMerged(CreateDove(level + 1, at));
 }
 
 void MiniGameManager::GameResult() {

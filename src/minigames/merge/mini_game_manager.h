@@ -56,7 +56,10 @@ class MiniGameManager : public GameComponent, public ParameterProvider {
   Routine Spawner();
   void GameResult();
 
-  Node& CreateDove(int level, Vec2 world);
+  Node& CreateDove(int level, Vec2 requested);
+  Node* TwinUnder(const Node& dove) const;
+  // The nearest point where a dove would cover none of the others, nor its level tag theirs.
+  Vec2 ClearSpotNear(Vec2 world, const Node* dove = nullptr) const;
   int objCount() const { return static_cast<int>(gameObjectList.size()); }
   std::vector<int> Levels() const;
   void ShowTime();

@@ -24,6 +24,12 @@ std::string Text::PlainText() const { return WithoutMarkup(text_); }
 
 bool Text::Fits() { return LayoutIn(node().Size()).layout.Fits(); }
 
+float Text::Scale() { return LayoutIn(node().Size()).layout.scale; }
+
+Vec2 Text::Measure(float width) {
+  return LayOutText(text_, style_, {width, 0}, runtime().services().fonts, ShownLanguage()).extent;
+}
+
 void Text::Draw(const Brush& brush) {
   const CachedLayout& cached = LayoutIn(brush.size);
   const Vec2 stretch{brush.toWindow.xAxis.Length(), brush.toWindow.yAxis.Length()};
@@ -55,8 +61,12 @@ void Text::CopyTo(Node& target) const {
 
 void Text::SetLanguage(Language language) { language_ = language; }
 
+Language Text::ShownLanguage() const {
+  return language_.value_or(runtime().localization().CurrentLanguage());
+}
+
 const Text::CachedLayout& Text::LayoutIn(Vec2 box) {
-  const Language language = language_.value_or(runtime().localization().CurrentLanguage());
+  const Language language = ShownLanguage();
   if (!cached_ || cached_->box != box || cached_->language != language) {
     cached_ = {box, language, LayOutText(text_, style_, box, runtime().services().fonts, language)};
   }

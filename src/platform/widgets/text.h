@@ -28,6 +28,10 @@ class Text : public Graphic {
   std::string PlainText() const;
   // False when it overflows its box, had to shrink too far to read well, or lacks a glyph.
   bool Fits();
+  // 1 when the text is shown at its full size, less when it had to shrink to fit its box.
+  float Scale();
+  // The room that the text takes at its full size when it wraps at that width.
+  Vec2 Measure(float width);
 
   void Draw(const Brush& brush) override;
   void CopyTo(Node& target) const override;
@@ -39,6 +43,7 @@ class Text : public Graphic {
     TextLayout layout;
   };
 
+  Language ShownLanguage() const;
   const CachedLayout& LayoutIn(Vec2 box);
 
   std::string text_;

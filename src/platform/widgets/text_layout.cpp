@@ -157,6 +157,7 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box,
   const Vec2 limit{box.x > 0 ? box.x + kSlack : kUnlimited,
                    box.y > 0 ? box.y + kSlack : kUnlimited};
   std::vector<Line> lines;
+  Vec2 extent;
   layout.overflows = true;
   for (int percent = 100; layout.overflows && percent >= kSmallestPercent;
        percent -= kShrinkStepPercent) {
@@ -164,10 +165,11 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box,
     const Vec2 room = limit / layout.scale;
     lines =
         BreakLines(letters, style.wrap ? room.x : kUnlimited, layout.scale <= kLeastReadableScale);
-    const Vec2 extent = Extent(lines);
+    extent = Extent(lines);
     layout.overflows = extent.x > room.x || extent.y > room.y;
   }
   layout.glyphs = Place(lines, style, box, layout.scale);
+  layout.extent = extent * layout.scale;
   return layout;
 }
 

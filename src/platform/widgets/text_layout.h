@@ -24,6 +24,7 @@ struct PlacedGlyph {
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;  // Without the blanks.
   float scale = 1;                  // How far the text was shrunk; the glyphs have it applied.
+  Vec2 extent;                      // Of the lines, shrunk.
   bool overflows = false;
   bool lacksGlyph = false;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/numbers/saturating.h"
 #include "core/tables/dove_data.h"
 #include "minigames/challenge/paradise.h"
 #include "minigames/challenge/tap_pad.h"
@@ -44,21 +45,55 @@ void AddTapArea(const GameStage& stage, Paradise& game) {
         {Center(500), Bottom(100, 120)});
 }
 
-// Each peck throws its worth up from the pointer and sends a feather into the bar's icon.
-void AddPeckFeedback(const GameStage& stage, Paradise& game, Node& icon) {
-  game.onPeck = [&effects = stage.effects, &icon, side = 0](std::int64_t feathers) mutable {
-    constexpr float kFan[] = {0, -1.6f, 1.6f};
-    const Runtime& runtime = effects.runtime();
-    const Vec2 from = runtime.WindowToWorld(runtime.input().position) + Vec2{kFan[side], 0.6f};
-    side = (side + 1) % static_cast<int>(std::size(kFan));
-    FloatText(effects, "+" + std::to_string(feathers), kSun, from);
+// Taps come far faster than a number can rise out of the way of the next. Those that follow each
+// other closely add up on one number by the pointer, which rises once they pause.
+class PeckTally : public Component {
+ public:
+  explicit PeckTally(Node& canvas) : canvas_(canvas) {}
 
+  void Add(std::int64_t feathers, Vec2 at) {
+    if (!label_) {
+      label_ = FloatingLabel(canvas_, "", kSun, at);
+      sum_ = 0;
+    }
+    sum_ = SaturatingAdd(sum_, feathers);
+    label_->SetText("+" + std::to_string(sum_));
+    Node& node = label_->node();
+    node.BringToFront();  // Over the feathers that fly past it.
+    node.KillTweens();
+    node.scale = Uniform(1.2f);
+    node.Animate().ScaleTo(1, 0.1f);
+    quiet_ = 0;
+  }
+
+ private:
+  void Update() override {
+    // Longer than between two quick taps, and than a hold takes to begin repeating.
+    constexpr float kPauseSeconds = TapPad::kHoldDelay + 0.1f;
+    if (!label_ || (quiet_ += DeltaTime()) < kPauseSeconds) return;
+    SendUp(label_->node());
+    label_ = nullptr;
+  }
+
+  Node& canvas_;
+  Handle<Text> label_;  // Still adding up.
+  std::int64_t sum_ = 0;
+  float quiet_ = 0;  // Seconds since the last peck.
+};
+
+// Each peck adds its worth to the number by the pointer and sends a feather into the bar's icon.
+void AddPeckFeedback(const GameStage& stage, Paradise& game, Node& icon) {
+  PeckTally& tally = stage.managers.Add<PeckTally>(stage.effects);
+  game.onPeck = [&effects = stage.effects, &icon, &tally](std::int64_t feathers) {
+    const Runtime& runtime = effects.runtime();
+    const Vec2 pointer = runtime.WindowToWorld(runtime.input().position);
     Node& feather = Picture(effects, "icons/feather", Centered(72, 72)).node();
-    feather.SetWorldPosition(from);
+    feather.SetWorldPosition(pointer);
     feather.Animate().MoveTo(icon.WorldPosition(), 0.4f, Ease::kInQuad).ThenDestroy();
     icon.KillTweens();
     icon.scale = Uniform(1.3f);
     icon.Animate().ScaleTo(1, 0.15f);
+    tally.Add(feathers, pointer + Vec2{0, 0.8f});
   };
 }
 

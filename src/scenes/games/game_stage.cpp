@@ -64,10 +64,20 @@ void GameStage::AddSoundSwitches(Place music, Place effects) const {
 }
 
 void FloatText(Node& canvas, std::string text, Color color, Vec2 world) {
-  Node& node =
-      Label(canvas, std::move(text), Outlined(52, color).Unwrapped(), Centered(400, 80)).node();
-  node.SetWorldPosition(world);
-  node.Animate().MoveTo(world + Vec2{0, 1.4f}, 0.5f).FadeTo(0, 0.15f).ThenDestroy();
+  SendUp(FloatingLabel(canvas, std::move(text), color, world).node());
+}
+
+Text& FloatingLabel(Node& canvas, std::string text, Color color, Vec2 world) {
+  Text& label = Label(canvas, std::move(text), Outlined(52, color).Unwrapped(), Centered(400, 80));
+  label.node().SetWorldPosition(world);
+  return label;
+}
+
+void SendUp(Node& label) {
+  label.Animate()
+      .MoveTo(label.WorldPosition() + Vec2{0, 1.4f}, 0.5f)
+      .FadeTo(0, 0.15f)
+      .ThenDestroy();
 }
 
 }  // namespace featherfield

@@ -34,5 +34,8 @@ struct GameStage {
 
 // Words that jump up from a point of the world and are gone.
 void FloatText(Node& canvas, std::string text, Color color, Vec2 world);
+// The same in two steps: the words wait at the point until they are sent up.
+Text& FloatingLabel(Node& canvas, std::string text, Color color, Vec2 world);
+void SendUp(Node& label);
 
 }  // namespace featherfield

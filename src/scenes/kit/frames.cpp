@@ -1,7 +1,9 @@
 #include "scenes/kit/frames.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/scene/camera.h"
 #include "shell/pop_up.h"
@@ -78,6 +80,33 @@ class ArrowOnCard : public Component {
   const Span fullSheet_;
 };
 
+class ExtraHeightShared : public Component {
+ private:
+  void Update() override {
+    ScrollList& list = *node().Get<ScrollList>();
+    const auto& rows = list.content().children();
+    if (natural_.size() != rows.size()) {
+      natural_.clear();
+      for (const auto& row : rows) natural_.push_back(row->place.y.Length(0));
+    }
+    const auto shown =
+        std::ranges::count_if(rows, [](const auto& row) { return row->activeSelf(); });
+    if (shown == 0) return;
+    const float extra = runtime().viewport().canvasSize.y - kShortestCanvas;
+    const float share = extra / static_cast<float>(shown);
+    bool resized = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      Span& height = rows[i]->place.y;
+      if (height.Length(0) == natural_[i] + share) continue;
+      height.endOffset = height.startOffset + natural_[i] + share;
+      resized = true;
+    }
+    if (resized) list.ScrollTo(list.offset());  // Lays the rows out anew.
+  }
+
+  std::vector<float> natural_;  // The heights that the rows were made with, at 9:16.
+};
+
 }  // namespace
 
 Frame Sheet(Node& canvas, std::string title) {
@@ -91,6 +120,8 @@ void KeepShort(const Frame& sheet, Node& backArrow) {
   sheet.card.place.y = Bottom(0, kShortestCanvas - kSheetTop);
   sheet.node.Add<ArrowOnCard>(sheet.card, backArrow);
 }
+
+void ShareOutExtraHeight(ScrollList& rows) { rows.node().Add<ExtraHeightShared>(); }
 
 Frame Dialog(Node& canvas, std::string title, float bodyHeight) {
   constexpr float kMargin = 40;

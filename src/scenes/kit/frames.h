@@ -29,6 +29,9 @@ Frame Sheet(Node& canvas, std::string title);
 // from the tab bar, so that it ends with its rows and not with a bare lower half. The back arrow
 // on its corner comes down with it.
 void KeepShort(const Frame& sheet, Node& backArrow);
+// For a sheet whose rows just fill it at 9:16: on a taller screen the rows share out the extra
+// height, so that the sheet reaches as high as the others and still ends with its rows.
+void ShareOutExtraHeight(ScrollList& rows);
 // A popup in the middle of the screen, with a body of that height and about 820 wide. It grows
 // when shown. Its cross, or a cream first button, is its way out, which the back key takes too.
 Frame Dialog(Node& canvas, std::string title, float bodyHeight);

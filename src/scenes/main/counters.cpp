@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "core/hub/dia_get.h"
 #include "core/tables/dove_data.h"
 #include "scenes/main/main_scene.h"
@@ -16,11 +19,36 @@ Counter AddCounter(MainScene& scene, Span across) {
           Label(pill, "", Plain(44, kWhite).Unwrapped(), {Stretch(88, 22), Stretch(6)})};
 }
 
+constexpr float kWarningMargin = 21;
+constexpr float kWarningRise = -120;        // Above the middle of the screen.
+constexpr float kWarningLeastHeight = 132;  // Two lines.
+
+// Some languages need three lines to say that the field is full: the pill grows to hold them.
+class GrowsWithItsText : public Component {
+ public:
+  explicit GrowsWithItsText(Text& text) : text_(text) {}
+
+ private:
+  void Update() override {
+    if (text_.text() == measured_) return;
+    measured_ = text_.text();
+    const float height = text_.Measure(text_.node().Size().x).y + 2 * kWarningMargin;
+    node().place.y = Center(std::max(kWarningLeastHeight, height), kWarningRise);
+  }
+
+  Text& text_;  // On its node.
+  std::string measured_;
+};
+
 void BuildWarningLine(MainScene& scene) {
-  Node& warning = Plate(scene.effectCanvas, kPill, {Center(960), Center(132, -120)}).node();
+  Node& warning =
+      Plate(scene.effectCanvas, kPill, {Center(960), Center(kWarningLeastHeight, kWarningRise)})
+          .node();
   warning.opacity = 0;
   scene.hub.warning = warning;
-  scene.hub.warningText = Label(warning, "", Plain(40, kWhite), {Stretch(36), Stretch(10)});
+  Text& text = Label(warning, "", Plain(40, kWhite), {Stretch(36), Stretch(kWarningMargin)});
+  scene.hub.warningText = text;
+  warning.Add<GrowsWithItsText>(text);
 }
 
 void BuildDiamondFlight(MainScene& scene) {

@@ -35,9 +35,10 @@ BigButton AddBigButton(MainScene& scene, SEASON season, std::string icon) {
 
   Button& button = node.Add<Button>();
   button.face = Picture(node, "ui/round_coral", Centered(196, 196)).node();
-  Picture(*button.face, std::move(icon), {Center(116), Top(12, 116)});
-  return {button, ring,
-          Label(*button.face, "", Outlined(31).Unwrapped(), {Stretch(16), Bottom(28, 42)})};
+  Picture(*button.face, std::move(icon), {Center(112), Top(10, 112)});
+  // The count turns red when it falls short, and red needs a dark ground to read on coral.
+  Node& chip = Plate(*button.face, kPill, {Center(164), Bottom(24, 50)}).node();
+  return {button, ring, Label(chip, "", Plain(31, kWhite).Unwrapped(), {Stretch(10), Stretch(3)})};
 }
 
 }  // namespace

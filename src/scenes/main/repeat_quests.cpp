@@ -46,7 +46,7 @@ RepeatQuestPanel::Row AddRow(ScrollList& list, std::string picture, Color barCol
   const GoalCard card = BuildGoalRow(row, std::move(picture), barColor);
   Node& wait = row.AddChild("Wait", Whole());
   Plate(wait, kShade).color = kWhite.WithAlpha(0.18f);
-  Picture(wait, "icons/lock", {Left(82, 54), Bottom(8, 54)});
+  Picture(wait, "icons/lock", {Left(82, 54), Center(54, 35)});  // On the picture's corner.
   return {card, RedMark(*card.button->face), wait};
 }
 
@@ -57,10 +57,10 @@ void BuildPanel(MainScene& scene, RepeatQuestPanel& panel) {
       "icons/games",    "egg/stage_1",    DovePicture(2)};
 
   const Frame sheet = scene.AddPanel(PANEL_NAME::QUEST, "퀘스트");
-  KeepShort(sheet, *scene.Panel(PANEL_NAME::BACK_ARROW));
   Label(sheet.body, scene.Term("반복퀘스트_설명"), Plain(30, kPlum).Unwrapped(),
         {Stretch(10), Top(0, 52)});
   ScrollList& list = List(sheet.body, {Stretch(), Stretch(62, 0)});
+  ShareOutExtraHeight(list);
   for (std::size_t task = 0; task < pictures.size(); ++task) {
     const GoalCard& card = (panel.repeatQuests[task] = AddRow(list, pictures[task], kLeaf)).card;
     card.button->onClick.Add(ClaimTask(panel, card.diamond->node()));

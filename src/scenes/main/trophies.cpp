@@ -11,7 +11,6 @@ void BuildTrophies(MainScene& scene) {
   trophy.mark = scene.TabOf(PANEL_NAME::TROPHY).mark;
 
   const Frame sheet = scene.AddPanel(PANEL_NAME::TROPHY, "트로피");
-  KeepShort(sheet, *scene.Panel(PANEL_NAME::BACK_ARROW));
   sheet.node.Add<TrophyPanel>();
 
   const struct {
@@ -29,6 +28,7 @@ void BuildTrophies(MainScene& scene) {
       {TroName::egg, "egg/stage_1", BIND(trophy, EggBtn)},
   };
   ScrollList& list = List(sheet.body, {Stretch(), Stretch(kAllHeight + 14, 0)});
+  ShareOutExtraHeight(list);
   for (const auto& [name, picture, claim] : rows) {
     GoalCard& card = trophy.CardOf(name);
     card = BuildGoalRow(list.AddRow("Trophy", 132), picture, kSun);
