@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_input.h"
@@ -22,8 +24,11 @@ constexpr int kFrameRateInBackground = 10;
 
 class FrameLoop {
  public:
-  FrameLoop(Runtime& runtime, RenderTarget& target, SdlAudio& audio)
-      : runtime_(runtime), target_(target), audio_(audio) {}
+  FrameLoop(Runtime& runtime, SdlWindow& window, SdlAudio& audio)
+      : runtime_(runtime),
+        target_(window.target()),
+        audio_(audio),
+        rendererDescription_(window.RendererDescription()) {}
 
   void Run() {
     SteadyClock::time_point previous = SteadyClock::now();
@@ -48,6 +53,8 @@ class FrameLoop {
       return;
     runtime_.Draw();
     SDL_RenderPresent(target_.renderer.get());
+    // Once the game has shown that it can start: a start that fails says only why.
+    if (!rendererDescription_.empty()) Log(std::exchange(rendererDescription_, {}));
   }
 
   void HandleEvents() {
@@ -91,12 +98,13 @@ class FrameLoop {
   SdlAudio& audio_;
   SdlInput input_;
   bool inBackground_ = false;
+  std::string rendererDescription_;  // Until it has been logged.
 };
 
 }  // namespace
 
 void RunFrameLoop(Runtime& runtime, SdlWindow& window, SdlAudio& audio) {
-  FrameLoop(runtime, window.target(), audio).Run();
+  FrameLoop(runtime, window, audio).Run();
   runtime.Quit();
 }
 

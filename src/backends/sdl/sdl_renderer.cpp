@@ -67,6 +67,14 @@ SDL_FRect ToFloats(const Rect& rect) {
   return {rect.min.x, rect.min.y, rect.Size().x, rect.Size().y};
 }
 
+// The software renderer draws a rectangle of floats at whole pixels: it drops the fractions of the
+// corner and of the size. Every renderer is given those pixels, so that all place copies alike;
+// OpenGL would otherwise filter a glyph or a picture across the pixels of its fractions.
+SDL_FRect AsSoftwareDraws(const Rect& rect) {
+  const auto whole = [](float value) { return std::trunc(value); };
+  return {whole(rect.min.x), whole(rect.min.y), whole(rect.Size().x), whole(rect.Size().y)};
+}
+
 SDL_Color ToBytes(Color color) {
   const auto byte = [](float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
@@ -246,7 +254,7 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
   }
   SdlDraw draw = Tint(raster, tint);
   const SDL_Rect from = ToPixels(source);
-  const SDL_FRect to = ToFloats(Rect::Around(quad.center, size));
+  const SDL_FRect to = AsSoftwareDraws(Rect::Around(quad.center, size));
   SDL_RenderCopyExF(target_.renderer.get(), raster.texture.get(), &from, &to, quad.degrees, nullptr,
                     SDL_FLIP_NONE);
   if (isRecording_) {
@@ -411,7 +419,7 @@ void SdlRenderer::Copy(const Raster& raster, Color tint, Rect source, Rect desti
   }
   SdlDraw draw = Tint(raster, tint);
   draw.from = ToPixels(source);
-  draw.to = ToFloats(destination);
+  draw.to = AsSoftwareDraws(destination);
   SDL_RenderCopyF(target_.renderer.get(), raster.texture.get(), &draw.from, &draw.to);
   if (isRecording_) Record(std::move(draw));
 }
