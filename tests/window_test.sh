@@ -50,6 +50,14 @@ window_is_shown() {
   window=$(xdotool search --onlyvisible --name Featherfield | head -n 1)
 }
 
+# The renderer is named once the first frame is shown.
+draws_with() {
+  running "$game" || fail "the game ended before it drew"
+  local said
+  said=$(grep -o "Drawing with SDL's [a-z0-9]* renderer" game.log) || return 1
+  [[ $said == "Drawing with SDL's $1 renderer" ]] || fail "the game drew with another renderer: $said"
+}
+
 # The first food is given as the field opens, which only the start button leads to.
 has_begun() {
   [[ $(sqlite3 -readonly "$work/data/save.db" \
@@ -78,6 +86,10 @@ cd "$work" # The game must find its resources from anywhere.
 "$program" --data data >game.log 2>&1 &
 game=$!
 await "the window" window_is_shown
+# SDL's own variable, when it names a renderer, is honoured.
+if [[ -n ${SDL_RENDER_DRIVER-} ]]; then
+  await "a frame drawn with the $SDL_RENDER_DRIVER renderer" draws_with "$SDL_RENDER_DRIVER"
+fi
 
 refuses "a second instance" "$program" --data data
 refuses "an unknown option" "$program" --data other --fly

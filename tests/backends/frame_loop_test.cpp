@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <vector>
+
 #include "backends/adverts/stand_in_adverts.h"
 #include "backends/desktop/desktop_device.h"
 #include "backends/desktop/file_resources.h"
@@ -46,6 +49,20 @@ class Witness : public Component {
   std::string& story_;
   std::vector<SDL_Event> events_;
   std::size_t next_ = 0;
+};
+
+// Notes when each frame played.
+class FrameTimes : public Component {
+ public:
+  explicit FrameTimes(std::vector<double>& seconds) : seconds_(seconds) {}
+
+ private:
+  void Update() override {
+    seconds_.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+  }
+
+  std::vector<double>& seconds_;
 };
 
 // The real window, renderer and mixer, on SDL's drivers that show and sound nothing.
@@ -101,6 +118,27 @@ TEST_F(FrameLoopTest, ComingBackResumesTheMusicUnlessTheGamePausedIt) {
   audio_.SetSuspended(true);
   audio_.SetSuspended(false);
   EXPECT_TRUE(Mix_PausedMusic());
+}
+
+TEST_F(FrameLoopTest, WithoutTheFocusTheGameDrawsFewerFramesAndPlaysOn) {
+  std::vector<double> seconds;
+  runtime_.root().AddChild("Times").Add<FrameTimes>(seconds);
+  const auto windowEvent = [](SDL_WindowEventID event) {
+    return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(event)}};
+  };
+  EXPECT_EQ(Play({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+                  {SDL_USEREVENT},
+                  {SDL_USEREVENT},
+                  windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+                  {SDL_USEREVENT},
+                  {SDL_QUIT}}),
+            "frame frame frame frame frame frame quit ");
+  ASSERT_EQ(seconds.size(), 6U);
+  // A tenth of a second or more apart, from the frame after the focus was lost until it came back.
+  for (int frame = 2; frame < 4; ++frame) {
+    EXPECT_GE(seconds[frame] - seconds[frame - 1], 0.1) << "frame " << frame;
+  }
+  EXPECT_LT(seconds[5] - seconds[4], 0.1);
 }
 
 TEST_F(FrameLoopTest, ATextInputTakesKeysOnlyWhileItHasTheFocus) {

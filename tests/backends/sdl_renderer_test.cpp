@@ -176,6 +176,23 @@ TEST_F(SdlRendererTest, ACaptureIsAPictureUntilItIsReplaced) {
   EXPECT_EQ(RowAt(5, 0, 6), "wbb..w");
 }
 
+// The clear waits for the frame's first draw, and is left out only when that covers the window.
+TEST_F(SdlRendererTest, EachFrameShowsItsBackgroundWhereItsPicturesLeaveRoom) {
+  renderer_.DrawPicture("halves", {{50, 50}, {100, 100}}, kWhite, kUnitRect);
+  EXPECT_EQ(RowAt(50, 48, 52), "rrbb");
+  renderer_.BeginFrame(kWhite, 1);
+  renderer_.DrawPicture("halves", {{50, 50}, {20, 20}}, kWhite, kUnitRect);
+  renderer_.DrawPicture("halves", {{50, 50}, {100, 100}}, kWhite, {{0.5f, 0}, {1, 1}});
+  EXPECT_EQ(RowAt(50, 0, 4), "bbbb");
+  renderer_.BeginFrame(kWhite, 1);
+  renderer_.FillRect({{0, 0}, {100, 50}}, kRed);
+  renderer_.EndFrame();
+  EXPECT_EQ(RowAt(49, 0, 2) + RowAt(50, 0, 2), "rrww");
+  renderer_.BeginFrame(kBlack, 1);
+  renderer_.EndFrame();
+  EXPECT_EQ(RowAt(0, 0, 2) + RowAt(99, 98, 100), "....");
+}
+
 TEST_F(SdlRendererTest, AMissingOrBrokenPictureIsFatal) {
   folder_.Write("art/empty.svg", "");
   folder_.Write("art/sizeless.svg", "<svg width=></svg>");

@@ -158,6 +158,9 @@ void Run(Driver& driver, Words words, Answer& answer) {
     const std::string_view file = words.Rest();
     if (file.empty()) throw std::invalid_argument("the command is incomplete");
     driver.Shot(file);
+  } else if (command == "resize") {
+    const int width = ParseNumber(words.Next(), 1, Driver::kLargestWindow);
+    driver.Resize(width, words.Last(ParseNumber(words.Next(), 1, Driver::kLargestWindow)));
   } else {
     throw std::invalid_argument("unknown command '" + std::string(command) + "'");
   }

@@ -12,7 +12,9 @@
 #include "backends/game_services/local_game_services.h"
 #include "backends/sdl/sdl_fonts.h"
 #include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_window.h"
 #include "backends/sqlite/sqlite_save_file.h"
+#include "platform/base/log.h"
 
 namespace featherfield {
 
@@ -42,12 +44,20 @@ class Driver::Save final : public SaveFile {
 // What a restart of the game makes anew.
 struct Driver::Run {
   explicit Run(Driver& driver)
-      : renderer(driver.resources_.Folder(), fonts, driver.options_.width, driver.options_.height,
-                 driver.options_.asInWindow),
+      : window(driver.options_.inWindow
+                   ? std::make_unique<SdlWindow>(
+                         "Featherfield", driver.resources_.Folder() / "art/title/app_icon.svg",
+                         driver.options_.width, driver.options_.height)
+                   : nullptr),
+        renderer(window ? std::make_unique<SdlRenderer>(driver.resources_.Folder(), fonts,
+                                                        window->target())
+                        : std::make_unique<SdlRenderer>(
+                              driver.resources_.Folder(), fonts, driver.options_.width,
+                              driver.options_.height, driver.options_.asInWindow)),
         settings(LoadSettings(driver.resources_, driver.folder_.Path())),
         placeholderAdverts(settings),
         localServices(settings, driver.device_.Identity()),
-        runtime({.renderer = renderer,
+        runtime({.renderer = *renderer,
                  .fonts = fonts,
                  .audio = driver.audio_,
                  .clock = driver.clock_,
@@ -64,10 +74,13 @@ struct Driver::Run {
                  .gameServices =
                      driver.options_.gameServices ? *driver.options_.gameServices : localServices,
                  .isDevelopmentBuild = driver.options_.isDevelopmentBuild},
-                driver.options_.scenes) {}
+                driver.options_.scenes) {
+    if (window) Log(window->RendererDescription());
+  }
 
   SdlFonts fonts;
-  SdlRenderer renderer;
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<SdlRenderer> renderer;
   Settings settings;
   PlaceholderAdverts placeholderAdverts;
   UnfilledPlacements unfilledPlacements;
@@ -129,10 +142,16 @@ void Driver::SetDiskFull(bool full) {
 void Driver::Frame() {
   constexpr double kSeconds = 1.0 / kFramesPerSecond;
   Runtime& game = runtime();
+  if (run_->window) run_->window->IgnoreEvents();
   cloud_.Deliver();
   clock_.Advance(kSeconds);
   KillOnError([&game] { game.Step(kSeconds); });
-  if (game.QuitRequested()) Quit();
+  if (game.QuitRequested()) return Quit();
+  // A window shows every frame, as the game's does.
+  if (SdlWindow* const window = run_->window.get()) {
+    KillOnError([&game] { game.Draw(); });
+    window->Present();
+  }
 }
 
 void Driver::Wait(double seconds) {
@@ -183,7 +202,13 @@ Screen Driver::Look() {
 
 void Driver::Shot(const std::filesystem::path& file) {
   runtime().Draw();
-  run().renderer.SavePng(file);
+  run().renderer->SavePng(file);
+  if (run_->window) run_->window->Present();
+}
+
+void Driver::Resize(int width, int height) {
+  if (!run().window) throw std::logic_error("only a window can be resized");
+  run_->window->Resize(width, height);
 }
 
 SaveStore& Driver::store() {

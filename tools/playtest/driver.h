@@ -30,6 +30,9 @@ struct DriverOptions {
   bool isDevelopmentBuild = false;
   // Rasterises as the game's window does, for measuring its frames; the frames are then not exact.
   bool asInWindow = false;
+  // Draws every frame in a window of that size on the display, through the renderer that the game
+  // would choose there, and rasterises as the game does. Without it, in memory and only when asked.
+  bool inWindow = false;
   std::optional<std::chrono::local_seconds> wallClock;  // Without one, the real time.
   std::vector<SceneDefinition> scenes = GameScenes();
   // Where cloud.db is, for two devices that share one. Without it, in the data folder.
@@ -46,6 +49,7 @@ struct DriverOptions {
 class Driver {
  public:
   static constexpr int kFramesPerSecond = 60;
+  static constexpr int kLargestWindow = 8192;
 
   // Throws FatalError when the data folder is unusable or in use.
   explicit Driver(DriverOptions options);
@@ -80,6 +84,8 @@ class Driver {
   Screen Look();
   // Writes the frame as a PNG file.
   void Shot(const std::filesystem::path& file);
+  // Only in a window. Returns once the game draws at that size.
+  void Resize(int width, int height);
 
   // Also between runs. The end of a run closes the save, so do not keep the reference.
   SaveStore& store();

@@ -13,8 +13,8 @@
 namespace featherfield {
 namespace {
 
-constexpr char kUsage[] = "usage: playtest --data DIR [--size 540x960] [--seed N] [--dev]";
-constexpr int kLargestWindow = 8192;
+constexpr char kUsage[] =
+    "usage: playtest --data DIR [--size 540x960] [--seed N] [--dev] [--window]";
 
 DriverOptions ParseArguments(int argc, const char* const* argv) {
   return ReadDriverArguments(
@@ -26,10 +26,12 @@ DriverOptions ParseArguments(int argc, const char* const* argv) {
           if (cross == std::string_view::npos) {
             throw std::invalid_argument("a size is WIDTHxHEIGHT");
           }
-          options.width = ParseNumber(size.substr(0, cross), 1, kLargestWindow);
-          options.height = ParseNumber(size.substr(cross + 1), 1, kLargestWindow);
+          options.width = ParseNumber(size.substr(0, cross), 1, Driver::kLargestWindow);
+          options.height = ParseNumber(size.substr(cross + 1), 1, Driver::kLargestWindow);
         } else if (option == "--dev") {
           options.isDevelopmentBuild = true;
+        } else if (option == "--window") {
+          options.inWindow = true;
         } else {
           return false;
         }

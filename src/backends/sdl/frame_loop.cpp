@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_input.h"
@@ -19,11 +21,17 @@ using SteadyClock = std::chrono::steady_clock;
 // After a stall the game goes on from where it was, instead of leaping ahead in one frame.
 constexpr double kLongestFrameSeconds = 1.0 / 3;
 constexpr int kFrameRateInBackground = 10;
+// A window left beside others without the focus is rarely watched closely, and an idle game is left
+// so for hours. Its rules run on game time, so it earns as much.
+constexpr int kFrameRateWithoutFocus = 6;
 
 class FrameLoop {
  public:
-  FrameLoop(Runtime& runtime, RenderTarget& target, SdlAudio& audio)
-      : runtime_(runtime), target_(target), audio_(audio) {}
+  FrameLoop(Runtime& runtime, SdlWindow& window, SdlAudio& audio)
+      : runtime_(runtime),
+        target_(window.target()),
+        audio_(audio),
+        rendererDescription_(window.RendererDescription()) {}
 
   void Run() {
     SteadyClock::time_point previous = SteadyClock::now();
@@ -34,7 +42,9 @@ class FrameLoop {
       previous = now;
 
       // Counting from the last deadline keeps the rate; a late frame is not made up for.
-      const int rate = inBackground_ ? kFrameRateInBackground : runtime_.targetFrameRate;
+      const int rate = inBackground_ ? kFrameRateInBackground
+                       : hasFocus_   ? runtime_.targetFrameRate
+                                     : std::min(kFrameRateWithoutFocus, runtime_.targetFrameRate);
       const auto period = SteadyClock::duration(std::chrono::seconds(1)) / std::max(rate, 1);
       due = std::max(due + period, SteadyClock::now());
       std::this_thread::sleep_until(due);
@@ -48,6 +58,8 @@ class FrameLoop {
       return;
     runtime_.Draw();
     SDL_RenderPresent(target_.renderer.get());
+    // Once the game has shown that it can start: a start that fails says only why.
+    if (!rendererDescription_.empty()) Log(std::exchange(rendererDescription_, {}));
   }
 
   void HandleEvents() {
@@ -70,6 +82,8 @@ class FrameLoop {
       case SDL_APP_DIDENTERFOREGROUND: SetInBackground(false); break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Pause();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus_ = false;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasFocus_ = true;
         break;
       default:
         if (auto input = input_.Translate(event)) runtime_.Send(std::move(*input));
@@ -91,12 +105,14 @@ class FrameLoop {
   SdlAudio& audio_;
   SdlInput input_;
   bool inBackground_ = false;
+  bool hasFocus_ = true;
+  std::string rendererDescription_;  // Until it has been logged.
 };
 
 }  // namespace
 
 void RunFrameLoop(Runtime& runtime, SdlWindow& window, SdlAudio& audio) {
-  FrameLoop(runtime, window.target(), audio).Run();
+  FrameLoop(runtime, window, audio).Run();
   runtime.Quit();
 }
 

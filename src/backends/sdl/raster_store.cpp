@@ -65,11 +65,7 @@ RasterStore::RasterStore(SDL_Renderer& renderer, std::filesystem::path artFolder
       artFolder_(std::move(artFolder)),
       fonts_(fonts),
       pictures_(sizing),
-      glyphs_(sizing) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&renderer, &info);
-  isSoftware_ = info.flags & SDL_RENDERER_SOFTWARE;
-}
+      glyphs_(sizing) {}
 
 void RasterStore::BeginFrame(Vec2 windowSize) {
   windowArea_ = windowSize.x * windowSize.y;
@@ -108,10 +104,11 @@ const Raster& RasterStore::OfPicture(std::string_view picture, Vec2 size, Pictur
     const Vec2 asked{static_cast<float>(wanted.width), static_cast<float>(wanted.height)};
     const auto surface =
         source.svg.Rasterise(Capped(asked), variant.mirrorX, variant.mirrorY, variant.band);
-    // What a slice stretches is flat, and filtering a whole panel in software is slow.
-    const bool nearest = variant.sliced && isSoftware_;
-    Raster raster = Upload(*surface, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    if (nearest) FindFlatRuns(*surface, raster);
+    // What a slice stretches is flat, and filtering a whole panel in software is slow. Filtered,
+    // a stretched cell would also take in the edge of its neighbour on one renderer and not on
+    // another.
+    Raster raster = Upload(*surface, variant.sliced ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (variant.sliced) FindFlatRuns(*surface, raster);
     return raster;
   };
   return pictures_.Get(shape, Capped(size), std::cref(rasterise));

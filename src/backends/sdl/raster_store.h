@@ -70,7 +70,6 @@ class RasterStore {
   SDL_Renderer& renderer_;
   std::filesystem::path artFolder_;
   SdlFonts& fonts_;
-  bool isSoftware_ = false;
   float windowArea_ = 0;
   StringMap<Source> sources_;
   StringMap<Kept> kept_;

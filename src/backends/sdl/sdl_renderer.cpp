@@ -63,8 +63,20 @@ SDL_Rect ToPixels(const Rect& snapped) {
           static_cast<int>(snapped.Size().x), static_cast<int>(snapped.Size().y)};
 }
 
+Rect ToRect(const SDL_Rect& pixels) {
+  return {ToVec2(pixels.x, pixels.y), ToVec2(pixels.x + pixels.w, pixels.y + pixels.h)};
+}
+
 SDL_FRect ToFloats(const Rect& rect) {
   return {rect.min.x, rect.min.y, rect.Size().x, rect.Size().y};
+}
+
+// The software renderer draws a rectangle of floats at whole pixels: it drops the fractions of the
+// corner and of the size. Every renderer is given those pixels, so that all place copies alike;
+// OpenGL would otherwise filter a glyph or a picture across the pixels of its fractions.
+SDL_FRect AsSoftwareDraws(const Rect& rect) {
+  const auto whole = [](float value) { return std::trunc(value); };
+  return {whole(rect.min.x), whole(rect.min.y), whole(rect.Size().x), whole(rect.Size().y)};
 }
 
 SDL_Color ToBytes(Color color) {
@@ -163,10 +175,24 @@ void SdlRenderer::BeginFrame(Color background, float canvasScale) {
   canvasScale_ = canvasScale;
   rasters_->BeginFrame(WindowSize());
   SetClip(WindowRect());
-  const SDL_Color bytes = ToBytes(background.WithAlpha(1));
+  dueClear_ = background.WithAlpha(1);
+}
+
+void SdlRenderer::ClearIfDue() {
+  if (!dueClear_) return;
+  const SDL_Color bytes = ToBytes(*std::exchange(dueClear_, std::nullopt));
   SetDrawColor(target_.renderer.get(), bytes);
   SDL_RenderClear(target_.renderer.get());
   if (isRecording_) Record({.kind = SdlDraw::Kind::kClear, .color = bytes});
+}
+
+// Clearing the window costs as much as copying a backdrop over all of it.
+void SdlRenderer::ClearUnlessCovered(const Rect& destination, bool opaque) {
+  const Rect window = WindowRect();
+  if (dueClear_ && opaque && clip_ == window && destination.Intersection(window) == window) {
+    dueClear_.reset();
+  }
+  ClearIfDue();
 }
 
 void SdlRenderer::SetClip(const Rect& clip) {
@@ -186,6 +212,7 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
 
 void SdlRenderer::Fill(const SDL_Rect& pixels, SDL_Color color) {
   if (color.a == 0) return;
+  ClearUnlessCovered(ToRect(pixels), color.a == 255);
   SetDrawColor(target_.renderer.get(), color);
   // The software renderer fills the 64-byte blocks of a row past the cache, and then the rest of
   // the row through it, which stalls on every row: a thin panel rim took 0.25 ms. So where there
@@ -244,9 +271,10 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
     Copy(raster, tint, source, whole.max == wholeSize ? SnapKeepingSize(destination) : destination);
     return;
   }
+  ClearIfDue();
   SdlDraw draw = Tint(raster, tint);
   const SDL_Rect from = ToPixels(source);
-  const SDL_FRect to = ToFloats(Rect::Around(quad.center, size));
+  const SDL_FRect to = AsSoftwareDraws(Rect::Around(quad.center, size));
   SDL_RenderCopyExF(target_.renderer.get(), raster.texture.get(), &from, &to, quad.degrees, nullptr,
                     SDL_FLIP_NONE);
   if (isRecording_) {
@@ -293,6 +321,7 @@ void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float b
       const SDL_Rect from =
           ToPixels(GrowToPixels(Map(visible, destination, source)).Intersection(source));
       const SDL_Rect to = ToPixels(visible);
+      ClearIfDue();
       SDL_RenderCopy(target_.renderer.get(), raster.texture.get(), &from, &to);
       if (isRecording_) {
         SdlDraw copy = draw;
@@ -375,6 +404,7 @@ void SdlRenderer::DrawSector(std::string_view picture, const Rect& rect, float t
     from = corner;
     cornerTurns += 0.25f;
   }
+  ClearIfDue();
   SDL_RenderGeometry(target_.renderer.get(), raster.texture.get(), triangles.data(),
                      static_cast<int>(triangles.size()), nullptr, 0);
   if (isRecording_) {
@@ -411,12 +441,15 @@ void SdlRenderer::Copy(const Raster& raster, Color tint, Rect source, Rect desti
   }
   SdlDraw draw = Tint(raster, tint);
   draw.from = ToPixels(source);
-  draw.to = ToFloats(destination);
+  draw.to = AsSoftwareDraws(destination);
+  ClearUnlessCovered({{draw.to.x, draw.to.y}, {draw.to.x + draw.to.w, draw.to.y + draw.to.h}},
+                     draw.blend == SDL_BLENDMODE_NONE);
   SDL_RenderCopyF(target_.renderer.get(), raster.texture.get(), &draw.from, &draw.to);
   if (isRecording_) Record(std::move(draw));
 }
 
 void SdlRenderer::Capture(std::string_view picture, const Rect& area) {
+  ClearIfDue();
   Rect visible = SnapEdges(area).Intersection(WindowRect());
   if (visible.Empty()) visible = kUnitRect;
   rasters_->Keep(picture, *ReadPixels(target_.renderer.get(), visible),
@@ -424,11 +457,13 @@ void SdlRenderer::Capture(std::string_view picture, const Rect& area) {
 }
 
 Color SdlRenderer::PixelAt(int x, int y) {
+  ClearIfDue();
   const auto pixel = ReadPixels(target_.renderer.get(), {ToVec2(x, y), ToVec2(x + 1, y + 1)});
   return Color::Hex(Row(*pixel, 0)[0]);
 }
 
 void SdlRenderer::SavePng(const std::filesystem::path& file) {
+  ClearIfDue();
   if (IMG_SavePNG(ReadPixels(target_.renderer.get(), WindowRect()).get(), file.c_str()) != 0) {
     ThrowSdlError("Cannot write " + file.string());
   }
@@ -467,7 +502,10 @@ bool SdlRenderer::IsOutOfTime() {
   return isPreparing_ && wasOutOfTime_;
 }
 
-void SdlRenderer::Finish() { SDL_RenderFlush(target_.renderer.get()); }
+void SdlRenderer::Finish() {
+  ClearIfDue();
+  SDL_RenderFlush(target_.renderer.get());
+}
 
 void SdlRenderer::Record(SdlDraw draw) { recording_.push_back(std::move(draw)); }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,7 @@ class SdlRenderer final : public Renderer {
   Vec2 PictureSize(std::string_view picture) override;
 
   void BeginFrame(Color background, float canvasScale) override;
+  void EndFrame() override { ClearIfDue(); }
   void SetClip(const Rect& clip) override;
 
   void FillRect(const Rect& rect, Color color) override;
@@ -73,6 +75,9 @@ class SdlRenderer final : public Renderer {
   bool FillFlatCell(const Raster& raster, SDL_Color tint, const Rect& source,
                     const Rect& destination, const Rect& visible);
   void Record(SdlDraw draw);
+  // The frame's clear waits for its first draw, which often covers the whole window: a backdrop.
+  void ClearIfDue();
+  void ClearUnlessCovered(const Rect& destination, bool opaque);
   // While preparing, whether the time is up, so that nothing more is rasterised.
   bool IsOutOfTime();
 
@@ -87,6 +92,7 @@ class SdlRenderer final : public Renderer {
   std::chrono::steady_clock::time_point frameStart_;
   std::chrono::steady_clock::time_point deadline_;
   Rect clipBeforePreparing_;
+  std::optional<Color> dueClear_;  // The background, until the window has been cleared.
   bool isRecording_ = false;
   std::vector<SdlDraw> recording_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "backends/sdl/sdl_support.h"
 #include "backends/sdl/svg_picture.h"
@@ -31,14 +32,22 @@ PixelSize FitDisplay() {
   return {9 * sixteenth, 16 * sixteenth};
 }
 
+// SDL_RENDER_DRIVER, SDL's own variable, names a renderer on purpose: `opengl` draws through
+// OpenGL even where it is emulated, and `software` draws in software even on a graphics card.
 SdlPtr<SDL_Renderer> NewRenderer(SDL_Window* window) {
   // Wayland shows even a software frame through OpenGL.
   const bool isX11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
-  if (isX11 && !HasGraphicsCard()) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  } else if (SDL_Renderer* const accelerated = SDL_CreateRenderer(
-                 window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
-    return SdlPtr<SDL_Renderer>(accelerated);
+  const bool isEmulated = isX11 && !HasGraphicsCard();
+  if (isEmulated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL sends each call on its own when the renderer is named, unless told otherwise.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  const char* const named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const std::string_view name = named ? named : "";
+  if ((!isEmulated || !name.empty()) && name != "software") {
+    if (SDL_Renderer* const accelerated =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
+      return SdlPtr<SDL_Renderer>(accelerated);
+    }
   }
   return Own(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "Cannot draw in the window");
 }
@@ -64,8 +73,12 @@ SdlWindow::VideoSystem::VideoSystem() {
 SdlWindow::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 SdlWindow::SdlWindow(const char* title, const std::filesystem::path& iconFile)
+    : SdlWindow(title, iconFile, 0, 0) {}
+
+SdlWindow::SdlWindow(const char* title, const std::filesystem::path& iconFile, int width,
+                     int height)
     : target_(std::make_unique<RenderTarget>()) {
-  const PixelSize size = FitDisplay();
+  const PixelSize size = width > 0 && height > 0 ? PixelSize{width, height} : FitDisplay();
   // Hidden until it has a renderer, which may have to make the window anew.
   target_->window =
       Own(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -82,5 +95,34 @@ SdlWindow::SdlWindow(const char* title, const std::filesystem::path& iconFile)
 SdlWindow::~SdlWindow() = default;
 
 void SdlWindow::KeepScreenAwake() { SDL_DisableScreenSaver(); }
+
+std::string SdlWindow::RendererDescription() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(target_->renderer.get(), &info);
+  std::string line = std::string("Drawing with SDL's ") + info.name + " renderer, ";
+  line += info.flags & SDL_RENDERER_ACCELERATED ? "accelerated" : "in software";
+  line += info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vsync on" : ", vsync off";
+  return line;
+}
+
+void SdlWindow::IgnoreEvents() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+void SdlWindow::Resize(int width, int height) {
+  constexpr Uint64 kPatienceMs = 5000;
+  SDL_SetWindowSize(target_->window.get(), width, height);
+  const Uint64 deadline = SDL_GetTicks64() + kPatienceMs;
+  for (PixelSize drawn; SDL_GetTicks64() < deadline; SDL_Delay(10)) {
+    IgnoreEvents();
+    SDL_GetRendererOutputSize(target_->renderer.get(), &drawn.width, &drawn.height);
+    if (drawn == PixelSize{width, height}) return;
+  }
+  throw FatalError("The window did not take the size " + std::to_string(width) + "x" +
+                   std::to_string(height));
+}
+
+void SdlWindow::Present() { SDL_RenderPresent(target_->renderer.get()); }
 
 }  // namespace featherfield

@@ -23,7 +23,7 @@ struct Raster {
   SDL_Rect pixels{};  // The whole texture.
   SDL_Point pen{};    // Of a glyph, in the texture.
   bool opaque = false;
-  // Of a sliced picture for the software renderer: a run for each row, about the middle column,
+  // Of a sliced picture: a run for each row, about the middle column,
   // and for each column, about the middle row.
   std::vector<FlatRun> rows;
   std::vector<FlatRun> columns;

@@ -48,6 +48,7 @@ void Runtime::Step(double realSeconds) {
 void Runtime::Draw() {
   FitViewport();
   View(*this).Paint();
+  services_.renderer.EndFrame();
 
   // What a frame of the busiest field leaves of a sixtieth of a second, on a slow machine.
   constexpr double kPreparingSeconds = 0.004;

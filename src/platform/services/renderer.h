@@ -37,6 +37,8 @@ class Renderer {
 
   // Clears the whole window and lifts the clip. `canvasScale` is window pixels per canvas pixel.
   virtual void BeginFrame(Color background, float canvasScale) = 0;
+  // After the last draw of the frame.
+  virtual void EndFrame() {}
   virtual void SetClip(const Rect& clip) = 0;
 
   virtual void FillRect(const Rect& rect, Color color) = 0;
