@@ -40,10 +40,10 @@ void DoveBuy::DoveBuyPanel() {
 
   const int awaited = last + 1 + kDoveShopLag;
   hintRow->SetActive(awaited <= MAX_DOVE_COUNT);
-  hintText->SetText(ShopText(Localize("다음 둘기 입고 예정"),
-                             Localize("발견해야 할 둘기") + Localize(kColonTerm) + "Lv." +
-                                 std::to_string(awaited) + "\n" +
-                                 Localize("새 둘기를 발견하면 살 수 있는 둘기가 늘어나요.")));
+  hintText->SetText(
+      ShopText(Localize("다음 둘기 입고 예정"),
+               FillIn(Localize("단계 둘기가 필요합니다."), "dove", std::to_string(awaited)) + "\n" +
+                   Localize("새 둘기를 발견하면 살 수 있는 둘기가 늘어나요.")));
 }
 
 std::int64_t DoveBuy::FeatherPrice(int doveNumber) {

@@ -63,13 +63,18 @@ void FoodShop::FoodUpgrade2Text() {
   }
   foodUp2Lock->SetActive(state == kLocked);
 
+  // Until the food reaches its level, there is no range to narrow: the cover says why.
   const int lowest = LowestHatch();
-  std::string from = std::to_string(lowest);
-  if (state != kTop) from += " -> " + std::to_string(lowest + 1);
-  const std::string figures = FillIn(FillIn(Localize("먹이 업그레이드2 범위"), "lowest", from),
-                                     "highest", std::to_string(FoodLevel(store(), TopFoodLevel())));
+  std::string figures;
+  if (state != kLocked) {
+    std::string from = std::to_string(lowest);
+    if (state != kTop) from += " -> " + std::to_string(lowest + 1);
+    figures = FillIn(FillIn(Localize("먹이 업그레이드2 범위"), "lowest", from), "highest",
+                     std::to_string(FoodLevel(store(), TopFoodLevel()))) +
+              "\n";
+  }
   foodUp2.ShowText(Localize("먹이 업그레이드") + " 2",
-                   figures + "\n" + Localize("먹이에서 초반 둘기가 나오지 않는다."));
+                   figures + Localize("먹이에서 초반 둘기가 나오지 않는다."));
   foodUp2.ShowLevel(lowest + 1);
 }
 

@@ -542,7 +542,7 @@ TEST_F(Account, AfterFindingNoBackupTheLoadButtonSaysSoUntilABackupOrTheNextVisi
   };
   findNothing();
   Tap("OnLoadBtnClickNoData");
-  EXPECT_TRUE(Sees("There is no backup on the server."));
+  EXPECT_TRUE(Sees("There is no backup in the cloud."));
   EXPECT_FALSE(CanTap(kYes));
   Tap(kOk);
   EXPECT_FALSE(CanTap("OnFBLoadBtnClick"));

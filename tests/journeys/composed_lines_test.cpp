@@ -14,24 +14,25 @@ struct Lines {
   const char* eggGoalOfTwo;
   const char* nestBirdLastStep;  // On the helpers' page, a level short of the top.
   const char* owlLastStep;
-  const char* silverIncome;   // Over the night field.
-  const char* attendanceDay;  // On the 31st visit.
+  const char* silverIncome;    // Over the night field.
+  const char* attendanceDay;   // On the 31st visit.
+  const char* advertDiamonds;  // In the diamond shop.
 };
 
 const Lines kLines[] = {
     {Language::kEnglish, "Open 1 diamond chest", "Crack 2 lucky eggs",
      "between gifts of\n1 -> 2 golden feathers",
      "between gifts of\n5 -> 6 minutes of silver income",
-     "Silver feathers per second: ", "Gifts collected: 1 / 30"},
+     "Silver feathers per second: ", "Gifts collected: 1 / 30", "30 diamonds\n"},
     {Language::kKorean, "다이아 상자에서 1번 찾기", "비둘기 알 2번 깨기",
      "초마다 황금깃털\n1개 -> 2개를 물어 온다.", "초마다\n5분 -> 6분치 은빛 깃털 수입",
-     "초당 획득 은빛 깃털 : ", "출석 : 1 / 30"},
+     "초당 획득 은빛 깃털 : ", "출석 : 1 / 30", "다이아 30개\n"},
     {Language::kGerman, "Öffne 1 Diamantentruhe", "Knacke 2 Glückseier",
      "bis zum Geschenk:\n1 -> 2 Goldfedern", "bis zum Geschenk:\n5 -> 6 Minuten Silberertrag",
-     "Silberfedern pro Sekunde: ", "Geschenke abgeholt: 1 / 30"},
+     "Silberfedern pro Sekunde: ", "Geschenke abgeholt: 1 / 30", "30 Diamanten\n"},
     {Language::kJapanese, "ダイヤ宝箱を1回開ける", "幸運のタマゴを2回割る",
      "秒ごとに\n1枚 -> 2枚の金の羽根", "秒ごとに\n5分 -> 6分ぶんの銀の羽根", "毎秒の銀の羽根",
-     "受け取り済み"},
+     "受け取り済み", "ダイヤ30個\n"},
 };
 
 void PrintTo(const Lines& lines, std::ostream* out) {
@@ -59,6 +60,10 @@ TEST_P(ComposedLines, ReadAsOneSentence) {
   Wait(1);
   EXPECT_TRUE(Sees(lines.attendanceDay));
   Back();
+
+  Tap("DiaMarketActivePanel");
+  EXPECT_TRUE(Sees(lines.advertDiamonds));
+  Tap("Panel_BackArrowBtn");
 
   Tap("TrophyActivePanel");
   EXPECT_TRUE(Sees(lines.chestGoalOfOne));

@@ -42,7 +42,7 @@ TEST_F(DoveShopTest, SellsDovesForEitherCurrencyAndRemembersThePrice) {
 TEST_F(DoveShopTest, ADiscoveryPutsTheNextDoveOnSale) {
   PrepareDoves(7, 2);
   OpenShop();
-  EXPECT_TRUE(Sees("Lv.8"));
+  EXPECT_TRUE(Sees("Discover dove 8 first."));
   EXPECT_FALSE(CanTap("DoveCreate:2"));
   bus().Basic_GetEvent<DOVE_MANAGER___BASIC__DOVE_MIX>(8, Vec2{});
   EXPECT_TRUE(runtime().Instance<DoveBuy>()->dove_Panel[1].node->activeSelf());

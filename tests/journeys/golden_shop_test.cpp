@@ -225,10 +225,11 @@ TEST_F(GoldenShop, TheYieldLevelDecidesWhatAnExchangeBrings) {
   const struct {
     int level, draw, feathers;
     const char* text;
-  } cases[] = {{0, 1, 1, "1 gold\n-> 1 gold at 99 % / 2 gold at 1 %"},
-               {150, 50, 3, "2 gold at 50 % / 3 gold at 50 %"},
-               {150, 51, 2, "-> 2 gold at 49 % / 3 gold at 51 %"},
-               {200, 1, 3, "3 gold"},
+  } cases[] = {{0, 1, 1, "1 golden feather\n-> 1% chance of 2"},
+               {99, 99, 2, "1 golden feather, or 2 at 99%\n-> 2 golden feathers"},
+               {150, 50, 3, "2 golden feathers, or 3 at 50%\n-> 51% chance of 3"},
+               {150, 51, 2, "2 golden feathers, or 3 at 50%"},
+               {200, 1, 3, "3 golden feathers"},
                {9999, 1, 3, "Max level"}};
   PrepareDoves(kFinalDove, std::size(cases));
   EnterField();

@@ -274,7 +274,7 @@ TEST_F(Season1Games, TheChallengeWaitsForTheTenthDove) {
   PrepareDoves(9);
   EnterField();
   EnterChallenge();
-  WaitUntil([&] { return Sees("level 10 dove"); });
+  WaitUntil([&] { return Sees("Discover dove 10"); });
   EXPECT_EQ(runtime().SceneIndex(), kMainScene);
 }
 
@@ -291,7 +291,7 @@ TEST_F(Season1Games, ATreasureStageRaisesTheFieldsIncome) {
   Back();
   Tap("ContentsActivePanel");
   Tap("ContentsPanel_TreasureTextBtn:8");
-  EXPECT_TRUE(Sees("27 %"));
+  EXPECT_TRUE(Sees("+27% feathers per peck"));
   ExpectAllTextsFit();
   EXPECT_EQ(hub().factoryPercent, 30);
   EXPECT_GT(hub().second, 25 * FeathersOf(50));
@@ -305,7 +305,8 @@ TEST_F(Season1Games, TheTreasurePanelNamesEachBonusAndLeadsIntoTheChallenge) {
   Tap("ContentsSeason1_Active:0");
   Tap("TreasurePanelOpen");
   for (const auto& [treasure, bonus] :
-       {std::pair{"TreasureTextBtn:0", "Feathers per peck 3 %"}, {"TreasureTextBtn:8", "27 %"}}) {
+       {std::pair{"TreasureTextBtn:0", "Storyteller's Quill: +3% feathers per peck"},
+        {"TreasureTextBtn:8", "+27% feathers per peck"}}) {
     Tap(treasure);
     EXPECT_TRUE(Sees(bonus));
   }

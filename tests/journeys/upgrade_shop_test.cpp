@@ -127,10 +127,12 @@ TEST_F(UpgradeShopTest, TheLowestHatchFollowsTheFoodLevelAndCanBeSwitchedOff) {
   OpenShop();
   ScrollTo("FoodUpgrade2_OnOff");
   EXPECT_FALSE(CanTap("FoodUpgrade2"));
+  EXPECT_TRUE(Sees("Better food 2\nSkips the lowest doves.")) << "no range while it is locked";
   Tap("Panel_Change:0");  // Back to the top of the list.
   Tap("FoodUpgrade");
   Buy("FoodUpgrade2");
   EXPECT_EQ(store().Get(kLowestHatch), 9);
+  EXPECT_TRUE(Sees("Better food 2\nFrom dove 9 -> 10 up to 15\n"));
   EXPECT_EQ(store().Get(kDiamonds), 50);
   EXPECT_FALSE(CanTap("FoodUpgrade2"));
 

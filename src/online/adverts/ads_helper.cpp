@@ -217,9 +217,9 @@ void AdsHelper::TextCreate(UI_TYPE group) {
     case DOUBLE_COIN: showDoubling("깃털"); break;
     case DOUBLE_SILVER_COIN: showDoubling("은빛 깃털"); break;
     case ADS_DIA: {
-      const std::string diamonds = Localize("다이아") + " " + std::to_string(kAdvertDiamonds) +
-                                   "+" + std::to_string(PF().adsDia);
-      show(diamonds + Localize("개 받기"), diamonds + Localize("개를 위해 광고 시청"));
+      const int diamonds = SaturatingAdd(kAdvertDiamonds, PF().adsDia);
+      show(FillIn(Localize("다이아 {diamonds}개"), "diamonds", WithThousands(diamonds)),
+           Localize("광고를 보면 받을 수 있어요."));
       break;
     }
     case FOOD_INFINITY:  // It has no timer, so no cool-down to show.

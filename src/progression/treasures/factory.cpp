@@ -57,8 +57,9 @@ void Factory::ClearSelection() {
 }
 
 std::string Factory::BonusText(int treasure) const {
-  return Localize(TreasureTerm(treasure)) + Localize(kColonTerm) + Localize("쪼는 깃털량") + " " +
-         std::to_string(kBonusStepPercent * (treasure + 1)) + " % " + Localize("증가");
+  return Localize(TreasureTerm(treasure)) + Localize(kColonTerm) +
+         FillIn(Localize("쪼는 깃털 {bonus}% 증가"), "bonus",
+                std::to_string(kBonusStepPercent * (treasure + 1)));
 }
 
 void Factory::Select(int treasure) {

@@ -116,7 +116,7 @@ void BuildTutorials(MainScene& scene) {
                    "튜토리얼_첫선물_설명", BIND(first, FirstFreeDIA));
   second.Season2_endPopUp =
       AddGiftPopup(scene, "튜토리얼_밤선물", "icons/gold_feather", Season2Tutorial::kGiftFeathers,
-                   "튜토리얼_밤선물_설명", BIND(second, Season2_Switch));
+                   "튜토리얼_밤선물_달", BIND(second, Season2_Switch));
 }
 
 }  // namespace featherfield

@@ -80,19 +80,19 @@ std::string GoldItem::Description(GoldUpgrade upgrade) const {
   const bool isTop = level == DataOf(upgrade).topLevel;
   const auto figures = [level, isTop](const std::string& unit) {
     const std::string now = std::to_string(level) + unit;
-    return (isTop ? now : now + " -> " + std::to_string(level + 1) + unit) + " \n";
+    return (isTop ? now : now + " -> " + std::to_string(level + 1) + unit) + "\n";
   };
 
   switch (upgrade) {
-    case GoldUpgrade::kIncome: return figures(" %") + Localize("초당 획득 깃털이 증가한다.");
+    case GoldUpgrade::kIncome: return figures("%") + Localize("초당 획득 깃털이 증가한다.");
     case GoldUpgrade::kExchangeYield:
       if (isTop) return YieldText(level, runtime().localization());
       return YieldText(level, runtime().localization()) + "\n-> " +
-             YieldText(level + 1, runtime().localization());
+             NextYieldText(level, runtime().localization());
     case GoldUpgrade::kDiamondDoubling:
-      return (isTop ? "" : figures(" %")) + Localize("다이아상장, 알, 광고시청시 확률로 2배");
+      return (isTop ? "" : figures("%")) + Localize("다이아상장, 알, 광고시청시 확률로 2배");
     case GoldUpgrade::kDoveDiscount:
-      return figures(" %") + Localize("현재 할인율") + "( " +
+      return figures("%") + Localize("현재 할인율") + "(" +
              std::to_string(std::lround(PF().doveBuyMinus * 100)) + "%)";
     case GoldUpgrade::kChestWait:
       return figures(Localize("초")) + Localize("더 빠르게 다이아 상자가 열립니다.");

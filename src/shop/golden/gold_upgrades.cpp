@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "core/save_keys.h"
 #include "platform/services/localization.h"
@@ -25,14 +26,34 @@ int GoldUpgradeData::Level(const SaveStore& store) const {
   return std::clamp(store.Get(key), 0, topLevel);
 }
 
+namespace {
+
+std::string ChanceText(std::string_view term, ExchangeYield yield, Localization& localization) {
+  const std::string text =
+      FillIn(localization.Translate(term), "chance", std::to_string(yield.oneMorePercent));
+  return FillIn(text, "more", std::to_string(yield.feathers + 1));
+}
+
+}  // namespace
+
 std::string YieldText(int level, Localization& localization) {
-  const auto [feathers, oneMorePercent] = YieldAt(level);
-  if (oneMorePercent == 0) return std::to_string(feathers) + localization.Translate("개");
-  const auto outcome = [&localization](int count, int percent) {
-    return std::to_string(count) + localization.Translate("개 확률") + std::to_string(percent) +
-           " %";
-  };
-  return outcome(feathers, 100 - oneMorePercent) + " / " + outcome(feathers + 1, oneMorePercent);
+  const ExchangeYield yield = YieldAt(level);
+  const std::string certain = yield.feathers == 1
+                                  ? localization.Translate("황금깃털 1개")
+                                  : FillIn(localization.Translate("황금깃털 {feathers}개"),
+                                           "feathers", std::to_string(yield.feathers));
+  if (yield.oneMorePercent == 0) return certain;
+  return FillIn(ChanceText("{gold}, {chance}% 확률로 {more}개", yield, localization), "gold",
+                certain);
+}
+
+std::string NextYieldText(int level, Localization& localization) {
+  const ExchangeYield now = YieldAt(level);
+  const ExchangeYield next = YieldAt(level + 1);
+  if (next.feathers != now.feathers || next.oneMorePercent == 0) {
+    return YieldText(level + 1, localization);
+  }
+  return ChanceText("{chance}% 확률로 {more}개", next, localization);
 }
 
 }  // namespace featherfield

@@ -49,7 +49,9 @@ struct ExchangeYield {
 
 constexpr ExchangeYield YieldAt(int level) { return {level / 100 + 1, level % 100}; }
 
-// Each outcome with its chance, or the one outcome that is certain.
+// The outcome that is certain, and the chance of one feather more.
 std::string YieldText(int level, Localization& localization);
+// The same of the level after that one, but only the new chance where the certain outcome stays.
+std::string NextYieldText(int level, Localization& localization);
 
 }  // namespace featherfield

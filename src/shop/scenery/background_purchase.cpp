@@ -1,6 +1,7 @@
 #include "shop/scenery/background_purchase.h"
 
 #include "core/hub/prefs.h"
+#include "core/numbers/count_text.h"
 #include "core/numbers/saturating.h"
 #include "platform/services/localization.h"
 #include "shop/scenery/background_choice.h"
@@ -13,9 +14,8 @@ using enum Background_CONDITION_TYPE;
 std::string OwnersBonusLine(const BackgroundData& background, Localization& words) {
   const std::int64_t reward = background.Basic_rewardValue;
   return words.Translate("보유 효과") + words.Translate(kColonTerm) +
-         (reward == 0
-              ? words.Translate("없음")
-              : words.Translate("배경시너지설명_SLIVER_FEATHER0") + " " + std::to_string(reward));
+         (reward == 0 ? words.Translate("없음")
+                      : words.Translate("배경시너지설명_SLIVER_FEATHER0") + std::to_string(reward));
 }
 
 void BackgroundPurchase::Start() {
@@ -56,9 +56,10 @@ void BackgroundPurchase::ShowSet() {
 
 void BackgroundPurchase::ShowOffer() {
   const bool owned = IsOwned();
-  popUp.MyCost->SetText(owned ? Localize("보유 중")
-                              : CostLine("보유", Balance()) + "\n" +
-                                    CostLine("필요", BackgroundBuy_data->Basic_conditionValue));
+  popUp.MyCost->SetText(
+      owned ? Localize("보유 중")
+            : CostLine(CostsDiamonds() ? "보유 다이아" : "보유 은빛 깃털", Balance()) + "\n" +
+                  CostLine("가격", BackgroundBuy_data->Basic_conditionValue));
   popUp.NoMoneyText->SetText(
       Localize(CostsDiamonds() ? "다이아가 부족합니다." : "은빛 깃털이 부족합니다."));
   popUp.NoMoneyText->node().SetActive(!owned && !CanBuy());
@@ -110,9 +111,8 @@ bool BackgroundPurchase::CanBuy() const {
 }
 
 std::string BackgroundPurchase::CostLine(const char* term, std::int64_t amount) const {
-  return Localize(term) + " " + Localize(CostsDiamonds() ? "다이아" : "은빛 깃털") +
-         Localize(kColonTerm) +
-         (CostsDiamonds() ? std::to_string(amount) : PF().StringUnit(amount));
+  return Localize(term) + Localize(kColonTerm) +
+         (CostsDiamonds() ? WithThousands(amount) : PF().StringUnit(amount));
 }
 
 }  // namespace featherfield

@@ -57,6 +57,7 @@ class BackgroundPurchase : public GameComponent {
   bool CostsDiamonds() const;
   std::int64_t Balance() const;
   bool CanBuy() const;
+  // A label and the amount in the currency that buys this one.
   std::string CostLine(const char* term, std::int64_t amount) const;
 
   const BackgroundData* BackgroundBuy_data = nullptr;  // The tables outlive the scene.
