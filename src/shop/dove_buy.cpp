@@ -68,7 +68,7 @@ void DoveBuy::DoveBuyText(int doveIndex) {
                                         times(kDovesBoughtWithFeathers, "깃털로 산 회") + " + " +
                                         times(kDovesBoughtWithDiamonds, "다이아로 산 회")));
   row.Txt_Price_Coin->SetText(PF().StringUnit(FeatherPrice(dove.number)));
-  row.Txt_Price_Dia->SetText(WithThousands(dove.Basic_diaPrice));
+  row.Txt_Price_Dia->SetText(WithThousands(dove.Basic_diaPrice, ShownLanguage()));
 }
 
 // The dove always lands on the season-1 field, so only its room counts, whichever field is shown.

@@ -104,9 +104,9 @@ float FieldUpgrades::CurrentEffect(ItemName item) {
 
 std::string FieldUpgrades::EffectText(ItemName item, float effect) const {
   if (item == ItemName::eatSpeed || item == ItemName::foodTime) {
-    return OneDecimalText(effect) + Localize("초");
+    return OneDecimalText(effect, ShownLanguage()) + Localize("초");
   }
-  return ShortestText(effect) + (item == ItemName::foodAuto ? Localize("초") : "");
+  return ShortestText(effect, ShownLanguage()) + (item == ItemName::foodAuto ? Localize("초") : "");
 }
 
 void FieldUpgrades::ShowRow(ItemName item) {

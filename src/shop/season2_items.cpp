@@ -98,9 +98,10 @@ void Season2Items::Season2Item_DoveBuyLevel_Select(bool IsNext) {
 std::string Season2Items::Effect(SEASON2_ITEMS item, int level) const {
   const Season2Item_CsvData& row = RM().Season2Item(item).Basic_GetData(level);
   switch (item) {
-    case DOVETIME: return OneDecimalText(row.Basic_float) + Localize("초");
-    case MOREFEATHER: return std::to_string(row.Basic_GetValue(0)) + "%";
-    case MUTANT: return ShortestText(row.Basic_float) + "%";
+    case DOVETIME: return OneDecimalText(row.Basic_float, ShownLanguage()) + Localize("초");
+    case MOREFEATHER: return PercentText(std::to_string(row.Basic_GetValue(0)), ShownLanguage());
+    case MUTANT:
+      return PercentText(ShortestText(row.Basic_float, ShownLanguage()), ShownLanguage());
     case DOVEBUYLEVEL:
       return std::to_string(kFirstSeason2Dove + kDovesPerLevel * level) + Localize("단계");
     default: return std::to_string(row.Basic_GetValue(0));

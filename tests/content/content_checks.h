@@ -18,7 +18,7 @@ Faults TableFaults(const Resources& resources);
 std::vector<std::string> CheckedTables();
 
 // What the language's file (locale/TAG.json) lacks or changes of English: a term, a
-// {PARAMETER}, a markup tag; and the terms it holds that English does not.
+// {PARAMETER}, a markup tag; the terms it holds that English does not, and those it writes twice.
 Faults TermFaults(const Resources& resources, std::string_view tag);
 
 // Files anywhere below the folder that cannot be read, are blank or silent, or repeat another.

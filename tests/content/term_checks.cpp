@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,23 @@ bool Nests(const std::string& text, const std::regex& tag) {
   return open.empty();
 }
 
+// The terms that the file writes more than once, of which a reader keeps only one. A term begins
+// each of its lines.
+std::vector<std::string> RepeatedTerms(const std::string& json) {
+  static const std::regex kTerm(R"(^\s*("(?:[^"\\]|\\.)*")\s*:)");
+  std::map<std::string, int> times;
+  std::istringstream lines(json);
+  std::smatch match;
+  for (std::string line; std::getline(lines, line);) {
+    if (std::regex_search(line, match, kTerm)) ++times[match[1]];
+  }
+  std::vector<std::string> repeated;
+  for (const auto& [term, count] : times) {
+    if (count > 1) repeated.push_back(term);
+  }
+  return repeated;
+}
+
 }  // namespace
 
 Faults TermFaults(const Resources& resources, std::string_view tag) {
@@ -78,6 +97,9 @@ Faults TermFaults(const Resources& resources, std::string_view tag) {
   }
   for (const auto& [term, text] : translated) {
     if (!english.contains(term)) fault(term, "is not a term of English");
+  }
+  for (const std::string& written : RepeatedTerms(resources.ReadText(file))) {
+    faults.push_back(file + ", " + written + " is written more than once");
   }
   std::ranges::sort(faults);
   return faults;

@@ -32,7 +32,7 @@ std::string NameOf(const testing::TestParamInfo<OfferedLanguage>& translation) {
 
 INSTANTIATE_TEST_SUITE_P(Offered, Translation, testing::ValuesIn(Translations()), NameOf);
 
-TEST(TermChecks, NameEachTermThatIsLostEmptiedOrChanged) {
+TEST(TermChecks, NameEachTermThatIsLostEmptiedChangedOrRepeated) {
   const TempFolder folder;
   folder.Write("locale/en.json", R"({
     "알": "Egg",
@@ -48,13 +48,15 @@ TEST(TermChecks, NameEachTermThatIsLostEmptiedOrChanged) {
     "경고": "<color=#fff>Pas assez</color> de plumes",
     "굵게": "</size>Gros<size=45>",
     "빈칸": "",
-    "낡은": "Old"
+    "낡은": "Old",
+    "낡은": "Older"
   })");
   EXPECT_THAT(
       TermFaults(FileResources(folder.Path()), "xx"),
       ElementsAre(
           R"(locale/xx.json, "경고": has </color> <color=#fff> where English has </color> <color=#ef4d5e>)",
           R"(locale/xx.json, "굵게": closes a tag that is not open, or leaves one open)",
+          R"(locale/xx.json, "낡은" is written more than once)",
           R"(locale/xx.json, "낡은": is not a term of English)",
           R"(locale/xx.json, "단계": has {all} {challenge_stage} {extra} where English has {all} {challenge_stage})",
           R"(locale/xx.json, "둥지": is missing)", R"(locale/xx.json, "알": is empty)"));

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <locale>
 
 #include "core/numbers/count_text.h"
 #include "core/numbers/saturating.h"
 
 namespace featherfield {
 namespace {
+
+// A locale that writes a decimal comma, to show that the figures do not follow the process's.
+struct Comma : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return ' '; }
+  std::string do_grouping() const override { return "\3"; }
+};
 
 TEST(CountText, ShowsTheTwoHighestGroupsInTheLanguagesUnits) {
   using enum Language;
@@ -46,13 +54,45 @@ TEST(CountText, ShowsTheTwoHighestGroupsInTheLanguagesUnits) {
 }
 
 TEST(CountText, PlainFormats) {
-  EXPECT_EQ(WithThousands(999), "999");
-  EXPECT_EQ(WithThousands(1'234'567), "1,234,567");
-  EXPECT_EQ(WithThousands(-123'456), "-123,456");
-  EXPECT_EQ(ShortestText(0.1f), "0.1");
-  EXPECT_EQ(OneDecimalText(30), "30.0");
+  EXPECT_EQ(WithThousands(999, Language::kEnglish), "999");
+  EXPECT_EQ(WithThousands(-123'456, Language::kEnglish), "-123,456");
   EXPECT_EQ(MinutesAndSeconds(245), "04:05");
   EXPECT_EQ(MinutesAndSeconds(-1), "00:00");
+}
+
+// Each language's marks, whatever the process's locale says.
+TEST(CountText, WritesFiguresWithTheLanguagesMarks) {
+  using enum Language;
+  struct Case {
+    Language language;
+    const char* thousands;   // 1234567
+    const char* shortest;    // 0.6
+    const char* oneDecimal;  // 29.96, which rounds up
+    const char* percent;     // of "5"
+  };
+  const Case cases[] = {
+      {kEnglish, "1,234,567", "0.6", "30.0", "5%"},
+      {kKorean, "1,234,567", "0.6", "30.0", "5%"},
+      {kJapanese, "1,234,567", "0.6", "30.0", "5%"},
+      {kChineseSimplified, "1,234,567", "0.6", "30.0", "5%"},
+      {kChineseTraditional, "1,234,567", "0.6", "30.0", "5%"},
+      {kGerman, "1.234.567", "0,6", "30,0", "5 %"},
+      {kFrench, "1\u00A0234\u00A0567", "0,6", "30,0", "5 %"},
+      {kSpanish, "1.234.567", "0,6", "30,0", "5%"},
+      {kItalian, "1.234.567", "0,6", "30,0", "5%"},
+      {kRussian, "1\u00A0234\u00A0567", "0,6", "30,0", "5%"},
+      {kTurkish, "1.234.567", "0,6", "30,0", "%5"},
+  };
+  const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(OfferedOrEnglish(static_cast<int>(c.language)).name);
+    EXPECT_EQ(WithThousands(1'234'567, c.language), c.thousands);
+    EXPECT_EQ(ShortestText(0.6f, c.language), c.shortest);
+    EXPECT_EQ(ShortestText(30, c.language), "30");
+    EXPECT_EQ(OneDecimalText(29.96f, c.language), c.oneDecimal);
+    EXPECT_EQ(PercentText("5", c.language), c.percent);
+  }
+  std::locale::global(before);
 }
 
 TEST(Saturating, StopsAtTheEndThatTheResultPassed) {

@@ -86,7 +86,9 @@ bool Prefs::PayDiamonds(int price) {
   return true;
 }
 
-void Prefs::DiaTextUpdate() { diaText->SetText(WithThousands(store().Get(kDiamonds))); }
+void Prefs::DiaTextUpdate() {
+  diaText->SetText(WithThousands(store().Get(kDiamonds), ShownLanguage()));
+}
 
 void Prefs::CoinTextUpdate() {
   for (const auto* key : {&kFeathers, &kSilverFeathers}) {

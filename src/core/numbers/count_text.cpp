@@ -33,10 +33,36 @@ const Units& UnitsOf(Language language) {
   }
 }
 
+// The marks that the language sets between the whole and the fraction, and between groups of
+// three digits.
+struct Marks {
+  char decimal;
+  std::string_view thousands;
+};
+
+constexpr Marks kPointMarks{'.', ","};
+constexpr Marks kDotGroupMarks{',', "."};
+constexpr Marks kSpaceGroupMarks{',', "\u00A0"};
+
+const Marks& MarksOf(Language language) {
+  switch (language) {
+    case Language::kGerman:
+    case Language::kSpanish:
+    case Language::kItalian:
+    case Language::kTurkish: return kDotGroupMarks;
+    case Language::kFrench:
+    case Language::kRussian: return kSpaceGroupMarks;
+    default: return kPointMarks;
+  }
+}
+
 template <typename... Format>
-std::string FloatText(float value, Format... format) {
+std::string FloatText(float value, Language language, Format... format) {
   std::array<char, 64> digits;
-  return {digits.data(), std::to_chars(digits.begin(), digits.end(), value, format...).ptr};
+  std::string text{digits.data(),
+                   std::to_chars(digits.begin(), digits.end(), value, format...).ptr};
+  std::ranges::replace(text, '.', MarksOf(language).decimal);
+  return text;
 }
 
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
@@ -59,15 +85,30 @@ std::string Translate_Count(std::int64_t count, bool lineBreak, Language languag
   return text.append(std::to_string(below)).append(units.names[group - 1]);
 }
 
-std::string WithThousands(std::int64_t count) {
+std::string WithThousands(std::int64_t count, Language language) {
+  const std::string_view mark = MarksOf(language).thousands;
   std::string text = std::to_string(count);
   const int firstDigit = count < 0 ? 1 : 0;
-  for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+  for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, mark);
   return text;
 }
 
-std::string ShortestText(float value) { return FloatText(value, std::chars_format::fixed); }
-std::string OneDecimalText(float value) { return FloatText(value, std::chars_format::fixed, 1); }
+std::string ShortestText(float value, Language language) {
+  return FloatText(value, language, std::chars_format::fixed);
+}
+
+std::string OneDecimalText(float value, Language language) {
+  return FloatText(value, language, std::chars_format::fixed, 1);
+}
+
+std::string PercentText(std::string_view figure, Language language) {
+  switch (language) {
+    case Language::kFrench:
+    case Language::kGerman: return std::string(figure) + " %";
+    case Language::kTurkish: return "%" + std::string(figure);
+    default: return std::string(figure) + "%";
+  }
+}
 
 std::string MinutesAndSeconds(int seconds) {
   seconds = std::max(seconds, 0);

@@ -41,7 +41,8 @@ float TableRow::Float(std::string_view column) const {
 std::string TableRow::Text(std::string_view column) const {
   const CsvCell& cell = Cell(column);
   if (const auto* whole = std::get_if<std::int64_t>(&cell)) return std::to_string(*whole);
-  if (const auto* real = std::get_if<float>(&cell)) return ShortestText(*real);
+  // A fraction as the table writes it, with a point.
+  if (const auto* real = std::get_if<float>(&cell)) return ShortestText(*real, Language::kEnglish);
   return std::get<std::string>(cell);
 }
 

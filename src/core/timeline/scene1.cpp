@@ -14,8 +14,8 @@ constexpr Vec2 kNamePlace{0, 3.5f};
 }  // namespace
 
 void scene1::Awake() {
-  guText1->SetText(Localize("구") + "?");
-  guText2->SetText(Localize("구") + "!");
+  guText1->SetText(Localize("구?"));
+  guText2->SetText(Localize("구!"));
 }
 
 void scene1::Start() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/numbers/count_text.h"
 #include "core/tables/table.h"
 #include "platform/services/localization.h"
 #include "platform/services/save_store.h"
@@ -76,8 +77,11 @@ std::string CreatureTable::Title(int level, Localization& words) const {
 
 std::string CreatureTable::Description(int level, Localization& words) const {
   const Species& species = SpeciesOf(creature_);
-  const std::string unit = creature_ == Creature::kHamster ? "%" : words.Translate("초");
-  const auto value = [&](int of) { return std::to_string(Row(of).Basic_time) + unit; };
+  const auto value = [&](int of) {
+    const std::string figure = std::to_string(Row(of).Basic_time);
+    return creature_ == Creature::kHamster ? PercentText(figure, words.CurrentLanguage())
+                                           : figure + words.Translate("초");
+  };
   const bool isRising = level > 0 && level < TopLevel();
   const Wording& wording = isRising ? species.rising : level == 0 ? species.unhired : species.top;
 

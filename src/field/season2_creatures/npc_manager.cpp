@@ -79,7 +79,7 @@ void NPC_Manager::ShowRow(const Creature& creature) const {
   if (isTop) {
     row.ShowTopLevel();
   } else {
-    row.ShowPrice(WithThousands(creature.datas[creature.level + 1].Basic_dia));
+    row.ShowPrice(WithThousands(creature.datas[creature.level + 1].Basic_dia, ShownLanguage()));
   }
 }
 

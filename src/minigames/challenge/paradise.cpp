@@ -75,7 +75,8 @@ Routine Paradise::Attempt() {
     co_await Seconds(1.0 / kTicksPerSecond);
     const float playTime = static_cast<float>(ticks) / kTicksPerSecond;
     timeBar->fillAmount = playTime / kAttemptSeconds;
-    timeText->SetText(OneDecimalText(playTime) + Localize("초") + " " + Localize("남음"));
+    timeText->SetText(
+        FillIn(Localize("{seconds}초 남음"), "seconds", OneDecimalText(playTime, ShownLanguage())));
   }
   timeText->SetText("0" + Localize("초"));
   ShowResult(*resultPanelFail, *resultTextFail);
@@ -196,6 +197,8 @@ void Paradise::ShowFeathersLeft(std::int64_t left) {
   featherText->SetText(std::to_string(left) + "/" + std::to_string(barValue));
 }
 
-void Paradise::ShowDiamonds() { diaText->SetText(WithThousands(store().Get(kDiamonds))); }
+void Paradise::ShowDiamonds() {
+  diaText->SetText(WithThousands(store().Get(kDiamonds), ShownLanguage()));
+}
 
 }  // namespace featherfield

@@ -39,8 +39,8 @@ void MiniGameManager::Awake() {
   time = fullTime_ = stored > 0 && stored <= kLongestGame ? stored : kMergeGameSeconds.fallback;
   ShowTime();
   ShowCount();
-  coinText->SetText(WithThousands(store().Get(kFeathers)));
-  rubyText->SetText(WithThousands(store().Get(kDiamonds)));
+  coinText->SetText(WithThousands(store().Get(kFeathers), ShownLanguage()));
+  rubyText->SetText(WithThousands(store().Get(kDiamonds), ShownLanguage()));
   createButton->interactable = false;
 }
 
@@ -162,7 +162,7 @@ void MiniGameManager::GameResult() {
                         "</color>");
   }
   store().SetAndSave(kDiamonds, SaturatingAdd(store().Get(kDiamonds), best_));
-  rubyText->SetText(WithThousands(store().Get(kDiamonds)));
+  rubyText->SetText(WithThousands(store().Get(kDiamonds), ShownLanguage()));
 }
 
 void MiniGameManager::MainSceneMove() { data().LoadScene(kMainScene); }
@@ -179,7 +179,7 @@ std::vector<int> MiniGameManager::Levels() const {
 
 void MiniGameManager::ShowTime() {
   const float left = std::max(time, 0.0f);
-  timeText->SetText(OneDecimalText(left) + Localize("초"));
+  timeText->SetText(OneDecimalText(left, ShownLanguage()) + Localize("초"));
   timeBar->fillAmount = left / fullTime_;
 }
 

@@ -24,10 +24,10 @@ void FireBasePanel::OnDisable() {
 
 void FireBasePanel::Update() {
   // Without a node key no backup has anywhere to go, until one is settled.
-  fireBaseStateText->SetText(data().userInfo.userID.empty()
-                                 ? Localize("클라우드 연결 안 됨")
-                                 : Localize("로그인 상태") + Localize(kColonTerm) +
-                                       Localize(Instance<GPGS_Mng>()->isLogIn ? "성공" : "실패"));
+  fireBaseStateText->SetText(
+      data().userInfo.userID.empty()
+          ? Localize("클라우드 연결 안 됨")
+          : Localize(Instance<GPGS_Mng>()->isLogIn ? "로그인됨" : "로그인 안 됨"));
   if (data().lastSaveTime.empty()) return;
   lastSaveTimeText->SetText(Localize("마지막으로 저장된 시간") + Localize(kColonTerm) +
                             data().lastSaveTime);

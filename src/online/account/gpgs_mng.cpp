@@ -54,7 +54,7 @@ Routine GPGS_Mng::ShowLeaderboards() {
   if (!scores || !screen) co_return;
   screen->playerName->SetText(player->name.empty() ? Localize("나의 기록") : player->name);
   for (std::size_t i = 0; i < kLeaderboards.size(); ++i) {
-    screen->scores[i]->SetText(WithThousands((*scores)[Identifier(i)]));
+    screen->scores[i]->SetText(WithThousands((*scores)[Identifier(i)], ShownLanguage()));
   }
   screen->node().SetActive(true);
 }

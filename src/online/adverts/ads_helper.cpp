@@ -218,7 +218,8 @@ void AdsHelper::TextCreate(UI_TYPE group) {
     case DOUBLE_SILVER_COIN: showDoubling("은빛 깃털"); break;
     case ADS_DIA: {
       const int diamonds = SaturatingAdd(kAdvertDiamonds, PF().adsDia);
-      show(FillIn(Localize("다이아 {diamonds}개"), "diamonds", WithThousands(diamonds)),
+      show(FillIn(Localize("다이아 {diamonds}개"), "diamonds",
+                  WithThousands(diamonds, ShownLanguage())),
            Localize("광고를 보면 받을 수 있어요."));
       break;
     }

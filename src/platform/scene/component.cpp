@@ -27,4 +27,6 @@ std::string Component::Localize(std::string_view term) const {
   return runtime().localization().Translate(term);
 }
 
+Language Component::ShownLanguage() const { return runtime().localization().CurrentLanguage(); }
+
 }  // namespace featherfield

@@ -6,6 +6,7 @@
 
 #include "platform/base/handle.h"
 #include "platform/scene/routine.h"
+#include "platform/services/language.h"
 
 namespace featherfield {
 
@@ -55,6 +56,8 @@ class Component : public Object {
   // The length of this frame in seconds of game time.
   float DeltaTime() const;
   std::string Localize(std::string_view term) const;
+  // The language of the words, which also writes the figures among them.
+  Language ShownLanguage() const;
 
  private:
   friend class Lifecycle;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/hub/prefs.h"
+#include "core/numbers/count_text.h"
 #include "field/doves/dove_eat.h"
 #include "field/food/season2_food.h"
 
@@ -78,26 +79,33 @@ void GoldItem::ShowRow(GoldUpgrade upgrade) {
 std::string GoldItem::Description(GoldUpgrade upgrade) const {
   const int level = Level(upgrade);
   const bool isTop = level == DataOf(upgrade).topLevel;
-  const auto figures = [level, isTop](const std::string& unit) {
-    const std::string now = std::to_string(level) + unit;
-    return (isTop ? now : now + " -> " + std::to_string(level + 1) + unit) + "\n";
+  const Language language = ShownLanguage();
+  const auto percent = [language](std::int64_t value) {
+    return PercentText(std::to_string(value), language);
+  };
+  const auto seconds = [this](std::int64_t value) {
+    return std::to_string(value) + Localize("초");
+  };
+  const auto figures = [level, isTop](const auto& shown) {
+    const std::string now = shown(level);
+    return (isTop ? now : now + " -> " + shown(level + 1)) + "\n";
   };
 
   switch (upgrade) {
-    case GoldUpgrade::kIncome: return figures("%") + Localize("초당 획득 깃털이 증가한다.");
+    case GoldUpgrade::kIncome: return figures(percent) + Localize("초당 획득 깃털이 증가한다.");
     case GoldUpgrade::kExchangeYield:
       if (isTop) return YieldText(level, runtime().localization());
       return YieldText(level, runtime().localization()) + "\n-> " +
              NextYieldText(level, runtime().localization());
     case GoldUpgrade::kDiamondDoubling:
-      return (isTop ? "" : figures("%")) + Localize("다이아상장, 알, 광고시청시 확률로 2배");
+      return (isTop ? "" : figures(percent)) + Localize("다이아상장, 알, 광고시청시 확률로 2배");
     case GoldUpgrade::kDoveDiscount:
-      return figures("%") + Localize("현재 할인율") + "(" +
-             std::to_string(std::lround(PF().doveBuyMinus * 100)) + "%)";
+      return figures(percent) + Localize("현재 할인율") + "(" +
+             percent(std::lround(PF().doveBuyMinus * 100)) + ")";
     case GoldUpgrade::kChestWait:
-      return figures(Localize("초")) + Localize("더 빠르게 다이아 상자가 열립니다.");
+      return figures(seconds) + Localize("더 빠르게 다이아 상자가 열립니다.");
     case GoldUpgrade::kHamsterChance:
-      return figures("%") + Localize("더 자주 햄스터매직이 발동합니다.");
+      return figures(percent) + Localize("더 자주 햄스터매직이 발동합니다.");
   }
   return "";
 }

@@ -112,7 +112,7 @@ bool BackgroundPurchase::CanBuy() const {
 
 std::string BackgroundPurchase::CostLine(const char* term, std::int64_t amount) const {
   return Localize(term) + Localize(kColonTerm) +
-         (CostsDiamonds() ? WithThousands(amount) : PF().StringUnit(amount));
+         (CostsDiamonds() ? WithThousands(amount, ShownLanguage()) : PF().StringUnit(amount));
 }
 
 }  // namespace featherfield
