@@ -109,8 +109,8 @@ void Journey::DismissPopupsBefore(std::string_view action) {
   constexpr int kMostInARow = 20;
   for (int dismissed = 0; dismissed < kMostInARow; ++dismissed) {
     if (!action.empty() && CanTap(action)) return;
-    const auto way = std::ranges::find_if(
-        kWaysPastPopups, [this](std::string_view past) { return CanTap(past); });
+    const auto way = std::ranges::find_if(kWaysPastPopups,
+                                          [this](std::string_view past) { return CanTap(past); });
     if (way == kWaysPastPopups.end()) return;
     Tap(*way);
     Wait(0.05);  // One that was waiting for its turn has to grow before it can be found.
