@@ -38,10 +38,10 @@ std::string ChanceText(std::string_view term, ExchangeYield yield, Localization&
 
 std::string YieldText(int level, Localization& localization) {
   const ExchangeYield yield = YieldAt(level);
-  const std::string certain = yield.feathers == 1
-                                  ? localization.Translate("황금깃털 1개")
-                                  : FillIn(localization.Translate("황금깃털 {feathers}개"),
-                                           "feathers", std::to_string(yield.feathers));
+  std::string certain = yield.feathers == 1
+                            ? localization.Translate("황금깃털 1개")
+                            : FillIn(localization.Translate("황금깃털 {feathers}개"), "feathers",
+                                     std::to_string(yield.feathers));
   if (yield.oneMorePercent == 0) return certain;
   return FillIn(ChanceText("{gold}, {chance}% 확률로 {more}개", yield, localization), "gold",
                 certain);
