@@ -84,6 +84,13 @@ class FrameLoop {
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Pause();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus_ = false;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasFocus_ = true;
+        // What was drawn in the window may be gone.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          target_.mayHaveLostPixels = true;
+        }
         break;
       default:
         if (auto input = input_.Translate(event)) runtime_.Send(std::move(*input));

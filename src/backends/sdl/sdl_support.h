@@ -59,6 +59,9 @@ struct RenderTarget {
   SdlPtr<SDL_Window> window;
   SdlPtr<SDL_Surface> surface;
   SdlPtr<SDL_Renderer> renderer;
+  // Set where the window may not have kept what was drawn in it, so that the next frame is drawn
+  // whole.
+  bool mayHaveLostPixels = false;
 };
 
 }  // namespace featherfield
