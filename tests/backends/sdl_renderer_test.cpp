@@ -211,7 +211,7 @@ TEST_F(SdlRendererTest, DrawingOnlyWhatChangedLeavesWhatDrawingWholeDoes) {
     renderer.SetClip({{0, 40 + f}, {100, 60}});
     renderer.DrawPicture("stripes", {{50, 50}, {60 - f, 40}}, kWhite, kUnitRect);
     renderer.SetClip({{0, 0}, {100, 100}});
-    renderer.DrawSector("disc", {{60, 5}, {90, 35}}, 0.1f + 0.07f * f, kRed);
+    renderer.DrawSector("disc", {{40, 2}, {98, 60}}, 0.1f + 0.0833f * f, kRed.WithAlpha(0.8f));
     renderer.DrawSliced("frame", {{5, 5}, {45 - (i == 9 ? 10.f : 0.f), 25}}, 6, 1,
                         i == 3 ? kRed : kWhite);
     renderer.FillRect({{80, 90 - (i > 7 ? 20.f : 0.f)}, {95, 98}}, kRed.WithAlpha(0.5f));

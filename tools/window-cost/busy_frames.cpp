@@ -50,8 +50,9 @@ int main(int argc, char** argv) try {
   driver.Tap({driver.runtime().services().renderer.WindowSize().x / 2,
               driver.runtime().services().renderer.WindowSize().y * 80 / 100});
   driver.Wait(8);
-  // Once drawn, what the field shows has been rasterised and what is hidden got ready.
-  DrawFrames(driver, 60);
+  // The seconds that measure lets go by after a change of focus. Most pictures that the doves take
+  // on have been rasterised by then.
+  DrawFrames(driver, 3 * Driver::kFramesPerSecond);
   MeasuredFrames(driver, std::atoi(argv[4]));
   if (argc == 6) driver.Shot(argv[5]);
   driver.Quit();

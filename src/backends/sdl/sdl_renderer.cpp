@@ -208,8 +208,8 @@ void FindReach(SdlDraw& draw, const SDL_Rect& clip, const SDL_Rect& window) {
         least = {std::min(least.x, vertex.position.x), std::min(least.y, vertex.position.y)};
         most = {std::max(most.x, vertex.position.x), std::max(most.y, vertex.position.y)};
       }
+      // A triangle's pixels are found from its corners alone, whatever the clip.
       bounds = draw.triangles.empty() ? SDL_Rect{} : Around(least.x, least.y, most.x, most.y, 2);
-      draw.drawsWhole = true;
       break;
     }
   }
@@ -515,27 +515,26 @@ void SdlRenderer::DrawSector(std::string_view picture, const Rect& rect, float t
   const Raster& raster = rasters_->OfPicture(picture, box.Size());
   if (isPreparing_) return;
   SdlDraw draw = Tint(raster, tint);
+  draw.kind = SdlDraw::Kind::kTriangles;
+  ClearIfDue();
 
-  std::vector<SDL_Vertex> triangles;
-  const auto add = [&](Vec2 fraction) {
-    const Vec2 point = box.min + Times(fraction, box.Size());
-    triangles.push_back({{point.x, point.y}, ToBytes(tint), {fraction.x, fraction.y}});
-  };
+  // A triangle to each corner that the hand has passed, and one to the hand. Each is a draw of its
+  // own: as the hand moves, only the last changes, and only it need be drawn again.
   constexpr std::array<Vec2, 5> kCorners{{{1, 0}, {1, 1}, {0, 1}, {0, 0}, {}}};
   Vec2 from{0.5f, 0};
   float cornerTurns = 0.125f;
   for (const Vec2 corner : kCorners) {
     const bool isLast = turns <= cornerTurns;
-    for (const Vec2 point : {Uniform(0.5f), from, isLast ? HandOnSquare(turns) : corner})
-      add(point);
+    draw.triangles.clear();
+    for (const Vec2 fraction : {Uniform(0.5f), from, isLast ? HandOnSquare(turns) : corner}) {
+      const Vec2 point = box.min + Times(fraction, box.Size());
+      draw.triangles.push_back({{point.x, point.y}, ToBytes(tint), {fraction.x, fraction.y}});
+    }
+    Submit(draw);
     if (isLast) break;
     from = corner;
     cornerTurns += 0.25f;
   }
-  ClearIfDue();
-  draw.kind = SdlDraw::Kind::kTriangles;
-  draw.triangles = std::move(triangles);
-  Submit(std::move(draw));
 }
 
 void SdlRenderer::DrawGlyph(const Glyph& glyph, Vec2 pen, Color color) {
