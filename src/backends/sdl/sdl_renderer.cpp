@@ -319,6 +319,7 @@ void SdlRenderer::BeginFrame(Color background, float canvasScale) {
   frameStart_ = std::chrono::steady_clock::now();
   canvasScale_ = canvasScale;
   frame_.clear();
+  hasUndrawn_ = true;
   rasters_->BeginFrame(WindowSize());
   SetClip(WindowRect());
   dueClear_ = background.WithAlpha(1);
@@ -648,6 +649,7 @@ void SdlRenderer::ReplayRecording() {
 void SdlRenderer::Submit(SdlDraw draw) {
   if (redrawsOnlyChanges_) {
     frame_.push_back(std::move(draw));
+    hasUndrawn_ = true;
     return;
   }
   Run(target_.renderer.get(), draw);
@@ -664,6 +666,8 @@ void SdlRenderer::DrawNow() {
 // they are, and it is left alone. The rest is drawn again, a rectangle at a time: whatever of the
 // frame reaches the rectangle, clipped to it, starting from the clear or the backdrop under it.
 void SdlRenderer::DrawWhatChanged() {
+  if (!hasUndrawn_ && !target_.mayHaveLostPixels) return;
+  hasUndrawn_ = false;
   const Vec2 size = WindowSize();
   const SDL_Rect window{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
   const int columns = (window.w + kTile - 1) / kTile;
@@ -680,8 +684,9 @@ void SdlRenderer::DrawWhatChanged() {
     const SDL_Rect tiles = Within(draw.reach, window);
     for (int row = tiles.y / kTile; row <= (tiles.y + tiles.h - 1) / kTile; ++row) {
       for (int column = tiles.x / kTile; column <= (tiles.x + tiles.w - 1) / kTile; ++column) {
+        // Cheap, and still tells the order apart: the digests are well mixed already.
         std::uint64_t& tile = tiles_[static_cast<std::size_t>(row) * columns + column];
-        tile = Mix(tile, digest);
+        tile = tile * 0x100000001b3 + digest;
       }
     }
   }

@@ -109,6 +109,7 @@ class SdlRenderer final : public Renderer {
   static constexpr std::size_t kMostRegions = 32;
   bool redrawsOnlyChanges_ = false;
   std::vector<SdlDraw> frame_;  // What this frame has asked to draw, in order.
+  bool hasUndrawn_ = false;     // Some of it is not in the pixels yet.
   std::vector<std::uint64_t> tiles_;
   std::vector<std::uint64_t> drawnTiles_;  // What the pixels show.
   int drawnWidth_ = 0;
