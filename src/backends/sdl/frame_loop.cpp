@@ -57,7 +57,7 @@ class FrameLoop {
     if (SDL_GetWindowFlags(target_.window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
       return;
     runtime_.Draw();
-    SDL_RenderPresent(target_.renderer.get());
+    Present(target_);
     // Once the game has shown that it can start: a start that fails says only why.
     if (!rendererDescription_.empty()) Log(std::exchange(rendererDescription_, {}));
   }

@@ -303,6 +303,7 @@ SdlRenderer::SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(target_.renderer.get(), &info);
   redrawsOnlyChanges_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  target_.sendsOnlyWhatWasDrawn = redrawsOnlyChanges_;
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -750,6 +751,9 @@ void SdlRenderer::DrawWhatChanged() {
     }
   }
   for (const SDL_Rect& region : regions) Redraw(region, window);
+  if (target_.sendsOnlyWhatWasDrawn) {
+    target_.drawnSinceSent.insert(target_.drawnSinceSent.end(), regions.begin(), regions.end());
+  }
 
   std::swap(tiles_, drawnTiles_);
   drawnWidth_ = window.w;
