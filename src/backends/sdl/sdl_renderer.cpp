@@ -328,7 +328,8 @@ void SdlRenderer::BeginFrame(Color background, float canvasScale) {
 
 void SdlRenderer::ClearIfDue() {
   if (!dueClear_) return;
-  Submit({.kind = SdlDraw::Kind::kClear, .color = ToBytes(*std::exchange(dueClear_, std::nullopt))});
+  Submit(
+      {.kind = SdlDraw::Kind::kClear, .color = ToBytes(*std::exchange(dueClear_, std::nullopt))});
 }
 
 // Clearing the window costs as much as copying a backdrop over all of it.
@@ -372,7 +373,8 @@ void SdlRenderer::Fill(const SDL_Rect& pixels, SDL_Color color) {
     }
   }
   for (const SDL_Rect& part : parts) {
-    if (part.w > 0 && part.h > 0) Submit({.kind = SdlDraw::Kind::kFill, .color = color, .from = part});
+    if (part.w > 0 && part.h > 0)
+      Submit({.kind = SdlDraw::Kind::kFill, .color = color, .from = part});
   }
 }
 
