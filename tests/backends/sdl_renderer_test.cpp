@@ -193,6 +193,44 @@ TEST_F(SdlRendererTest, EachFrameShowsItsBackgroundWhereItsPicturesLeaveRoom) {
   EXPECT_EQ(RowAt(0, 0, 2) + RowAt(99, 98, 100), "....");
 }
 
+// A window in software keeps its pixels and draws again only where a frame differs from the last.
+// Whatever moves, grows, turns, sweeps or is clipped anew, each frame must come out as if drawn
+// whole: a picture scaled or turned under a tighter clip would sample other pixels.
+TEST_F(SdlRendererTest, DrawingOnlyWhatChangedLeavesWhatDrawingWholeDoes) {
+  AddPicture("stripes", R"(<path d="M0 0h5v20H0z" fill="#f80"/><path d="M5 0h5v20H5z" fill="#0c4"/>
+                           <path d="M10 0h5v20h-5z" fill="#48f"/><circle cx="16" cy="6" r="3"/>)");
+  SdlRenderer changes{folder_.Path(), fonts_, 100, 100, true, true};
+  const auto frame = [](Renderer& renderer, int i) {
+    const auto f = static_cast<float>(i);
+    renderer.BeginFrame(i < 6 ? kBlack : kBlue, 1);
+    renderer.DrawPicture("stripes", {{50, 50}, {100, 100}}, kWhite, kUnitRect);
+    renderer.DrawPicture("disc", {{10 + 7 * f, 30}, {20, 20}}, kWhite, kUnitRect);
+    renderer.DrawPicture("stripes", {{70, 70}, {20 + 3 * f, 17 + f}}, kWhite.WithAlpha(0.7f),
+                         kUnitRect);
+    renderer.DrawPicture("halves", {{25, 75}, {30, 30}, i % 4 * 20.f}, kWhite, kUnitRect);
+    renderer.SetClip({{0, 40 + f}, {100, 60}});
+    renderer.DrawPicture("stripes", {{50, 50}, {60 - f, 40}}, kWhite, kUnitRect);
+    renderer.SetClip({{0, 0}, {100, 100}});
+    renderer.DrawSector("disc", {{40, 2}, {98, 60}}, 0.1f + 0.0833f * f, kRed.WithAlpha(0.8f));
+    renderer.DrawSliced("frame", {{5, 5}, {45 - (i == 9 ? 10.f : 0.f), 25}}, 6, 1,
+                        i == 3 ? kRed : kWhite);
+    renderer.FillRect({{80, 90 - (i > 7 ? 20.f : 0.f)}, {95, 98}}, kRed.WithAlpha(0.5f));
+    if (i == 5) renderer.FillRect({{0, 0}, {100, 100}}, kWhite.WithAlpha(0.1f));
+    renderer.EndFrame();
+  };
+  SdlRenderer whole{folder_.Path(), fonts_, 100, 100, true};
+  for (int i = 0; i < 12; ++i) {
+    for (const int repeat : {0, 1}) {
+      frame(whole, i);
+      frame(changes, i);
+      whole.SavePng(folder_ / "whole.png");
+      changes.SavePng(folder_ / "changes.png");
+      EXPECT_EQ(folder_.Read("changes.png"), folder_.Read("whole.png"))
+          << "frame " << i << (repeat ? ", drawn again" : "");
+    }
+  }
+}
+
 TEST_F(SdlRendererTest, AMissingOrBrokenPictureIsFatal) {
   folder_.Write("art/empty.svg", "");
   folder_.Write("art/sizeless.svg", "<svg width=></svg>");

@@ -53,7 +53,8 @@ struct Driver::Run {
                                                         window->target())
                         : std::make_unique<SdlRenderer>(
                               driver.resources_.Folder(), fonts, driver.options_.width,
-                              driver.options_.height, driver.options_.asInWindow)),
+                              driver.options_.height, driver.options_.asInWindow,
+                              driver.options_.redrawsOnlyChanges)),
         settings(LoadSettings(driver.resources_, driver.folder_.Path())),
         placeholderAdverts(settings),
         localServices(settings, driver.device_.Identity()),

@@ -30,6 +30,8 @@ struct DriverOptions {
   bool isDevelopmentBuild = false;
   // Rasterises as the game's window does, for measuring its frames; the frames are then not exact.
   bool asInWindow = false;
+  // In memory, draws again only what changed since the last frame, as the game's window does.
+  bool redrawsOnlyChanges = false;
   // Draws every frame in a window of that size on the display, through the renderer that the game
   // would choose there, and rasterises as the game does. Without it, in memory and only when asked.
   bool inWindow = false;

@@ -57,7 +57,7 @@ class FrameLoop {
     if (SDL_GetWindowFlags(target_.window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
       return;
     runtime_.Draw();
-    SDL_RenderPresent(target_.renderer.get());
+    Present(target_);
     // Once the game has shown that it can start: a start that fails says only why.
     if (!rendererDescription_.empty()) Log(std::exchange(rendererDescription_, {}));
   }
@@ -84,6 +84,13 @@ class FrameLoop {
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Pause();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus_ = false;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasFocus_ = true;
+        // What was drawn in the window may be gone.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          target_.mayHaveLostPixels = true;
+        }
         break;
       default:
         if (auto input = input_.Translate(event)) runtime_.Send(std::move(*input));

@@ -211,6 +211,7 @@ Raster RasterStore::Upload(SDL_Surface& surface, SDL_ScaleMode scaleMode) {
   Raster raster{.texture = Own(SDL_CreateTextureFromSurface(&renderer_, &surface),
                                "Cannot hand a picture to the display"),
                 .pixels = {0, 0, surface.w, surface.h},
+                .serial = ++uploads_,
                 .opaque = surface.format->Amask == 0};
   SDL_SetTextureScaleMode(raster.texture.get(), scaleMode);
   return raster;

@@ -76,6 +76,7 @@ class RasterStore {
   TextureCache pictures_;
   TextureCache glyphs_;
   std::vector<Unfinished> unfinished_;
+  std::uint64_t uploads_ = 0;
 };
 
 }  // namespace featherfield

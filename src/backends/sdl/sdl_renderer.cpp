@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <span>
 #include <utility>
 #include <vector>
@@ -26,6 +28,11 @@ struct SdlDraw {
   SDL_FRect to{};
   double degrees = 0;
   std::vector<SDL_Vertex> triangles;
+  std::uint64_t serial = 0;  // Of the texture.
+  // Where it may change pixels, within its clip; and whether a clip that cuts less or more of it
+  // would change how it draws even there, as it does for a picture that is scaled or turned.
+  SDL_Rect reach{};
+  bool drawsWhole = false;
 };
 
 namespace {
@@ -95,11 +102,10 @@ void SetTint(const SdlDraw& draw) {
 // Answers a copy of the raster with that tint, to be told where.
 SdlDraw Tint(const Raster& raster, Color tint) {
   const SDL_Color bytes = ToBytes(tint);
-  SdlDraw draw{.texture = raster.texture.get(),
-               .color = bytes,
-               .blend = raster.opaque && bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
-  SetTint(draw);
-  return draw;
+  return {.texture = raster.texture.get(),
+          .color = bytes,
+          .blend = raster.opaque && bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+          .serial = raster.serial};
 }
 
 // A pixel as a copy with that tint would blend it: SDL multiplies and divides by 255.
@@ -112,6 +118,138 @@ SDL_Color Modulated(SDL_Color pixel, SDL_Color tint) {
 void SetDrawColor(SDL_Renderer* renderer, SDL_Color bytes) {
   SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
   SDL_SetRenderDrawBlendMode(renderer, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void Run(SDL_Renderer* renderer, const SdlDraw& draw) {
+  switch (draw.kind) {
+    case SdlDraw::Kind::kClear:
+      SetDrawColor(renderer, draw.color);
+      SDL_RenderClear(renderer);
+      break;
+    case SdlDraw::Kind::kClip: SDL_RenderSetClipRect(renderer, &draw.from); break;
+    case SdlDraw::Kind::kFill:
+      SetDrawColor(renderer, draw.color);
+      SDL_RenderFillRect(renderer, &draw.from);
+      break;
+    case SdlDraw::Kind::kCopy:
+      SetTint(draw);
+      SDL_RenderCopyF(renderer, draw.texture, &draw.from, &draw.to);
+      break;
+    case SdlDraw::Kind::kRotatedCopy:
+      SetTint(draw);
+      SDL_RenderCopyExF(renderer, draw.texture, &draw.from, &draw.to, draw.degrees, nullptr,
+                        SDL_FLIP_NONE);
+      break;
+    case SdlDraw::Kind::kTriangles:
+      SetTint(draw);
+      SDL_RenderGeometry(renderer, draw.texture, draw.triangles.data(),
+                         static_cast<int>(draw.triangles.size()), nullptr, 0);
+      break;
+  }
+}
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h && a.w > 0 &&
+         a.h > 0 && b.w > 0 && b.h > 0;
+}
+
+SDL_Rect Within(const SDL_Rect& a, const SDL_Rect& b) {
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.w, b.x + b.w);
+  const int bottom = std::min(a.y + a.h, b.y + b.h);
+  return right > left && bottom > top ? SDL_Rect{left, top, right - left, bottom - top}
+                                      : SDL_Rect{};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  SDL_UnionRect(&a, &b, &both);
+  return both;
+}
+
+// The pixels from `min` to `max`, a pixel or two more on each side than SDL could touch.
+SDL_Rect Around(float minX, float minY, float maxX, float maxY, float margin) {
+  const int left = static_cast<int>(std::floor(minX - margin));
+  const int top = static_cast<int>(std::floor(minY - margin));
+  return {left, top, static_cast<int>(std::ceil(maxX + margin)) - left,
+          static_cast<int>(std::ceil(maxY + margin)) - top};
+}
+
+void FindReach(SdlDraw& draw, const SDL_Rect& clip, const SDL_Rect& window) {
+  SDL_Rect bounds = window;
+  draw.drawsWhole = false;
+  switch (draw.kind) {
+    case SdlDraw::Kind::kClear: draw.reach = window; return;  // A clear ignores the clip.
+    case SdlDraw::Kind::kClip: draw.reach = {}; return;
+    case SdlDraw::Kind::kFill: bounds = draw.from; break;
+    case SdlDraw::Kind::kCopy:
+      bounds = Around(draw.to.x, draw.to.y, draw.to.x + draw.to.w, draw.to.y + draw.to.h, 1);
+      draw.drawsWhole = draw.to.w != static_cast<float>(draw.from.w) ||
+                        draw.to.h != static_cast<float>(draw.from.h);
+      break;
+    case SdlDraw::Kind::kRotatedCopy: {
+      const float radius = std::hypot(draw.to.w, draw.to.h) / 2;
+      const float x = draw.to.x + draw.to.w / 2;
+      const float y = draw.to.y + draw.to.h / 2;
+      bounds = Around(x - radius, y - radius, x + radius, y + radius, 2);
+      draw.drawsWhole = true;
+      break;
+    }
+    case SdlDraw::Kind::kTriangles: {
+      SDL_FPoint least{1e9f, 1e9f};
+      SDL_FPoint most{-1e9f, -1e9f};
+      for (const SDL_Vertex& vertex : draw.triangles) {
+        least = {std::min(least.x, vertex.position.x), std::min(least.y, vertex.position.y)};
+        most = {std::max(most.x, vertex.position.x), std::max(most.y, vertex.position.y)};
+      }
+      // A triangle's pixels are found from its corners alone, whatever the clip.
+      bounds = draw.triangles.empty() ? SDL_Rect{} : Around(least.x, least.y, most.x, most.y, 2);
+      break;
+    }
+  }
+  draw.reach = Within(bounds, clip);
+}
+
+// Folds one value into a digest; the order of the values counts.
+std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
+  std::uint64_t z = digest ^ (value + 0x9e3779b97f4a7c15 + (digest << 6) + (digest >> 2));
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+  return z ^ (z >> 31);
+}
+
+template <typename Value>
+std::uint64_t Bits(Value value) {
+  static_assert(sizeof(Value) <= sizeof(std::uint64_t));
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof value);
+  return bits;
+}
+
+std::uint64_t Mix(std::uint64_t digest, const SDL_Rect& rect) {
+  return Mix(Mix(digest, Bits(rect.x) << 32 | Bits(rect.y)), Bits(rect.w) << 32 | Bits(rect.h));
+}
+
+// Everything that decides which pixels a draw leaves, and how.
+std::uint64_t DigestOf(const SdlDraw& draw, const SDL_Rect& clip) {
+  std::uint64_t digest = Mix(static_cast<std::uint64_t>(draw.kind), draw.serial);
+  digest = Mix(digest, Bits(draw.color) << 8 | static_cast<std::uint64_t>(draw.blend));
+  digest = Mix(Mix(digest, draw.from), clip);
+  digest = Mix(Mix(digest, Bits(draw.to.x) << 32 | Bits(draw.to.y)),
+               Bits(draw.to.w) << 32 | Bits(draw.to.h));
+  digest = Mix(digest, Bits(draw.degrees));
+  for (const SDL_Vertex& vertex : draw.triangles) {
+    digest = Mix(digest, Bits(vertex.position.x) << 32 | Bits(vertex.position.y));
+    digest = Mix(digest, Bits(vertex.tex_coord.x) << 32 | Bits(vertex.tex_coord.y));
+    digest = Mix(digest, Bits(vertex.color));
+  }
+  return digest;
 }
 
 // The cell of a three by three grid whose outer rows and columns are `rim` thick.
@@ -147,18 +285,26 @@ std::unique_ptr<RenderTarget> NewMemoryTarget(PixelSize size) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, int width,
-                         int height, bool asInWindow)
+                         int height, bool asInWindow, bool redrawsOnlyChanges)
     : ownTarget_(NewMemoryTarget({width, height})),
       target_(*ownTarget_),
       rasters_(std::make_unique<RasterStore>(
           *target_.renderer, resources / "art", fonts,
-          asInWindow ? TextureCache::Sizing::kOnceSettled : TextureCache::Sizing::kExact)) {}
+          asInWindow ? TextureCache::Sizing::kOnceSettled : TextureCache::Sizing::kExact)),
+      redrawsOnlyChanges_(redrawsOnlyChanges) {}
 
 SdlRenderer::SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts,
                          RenderTarget& window)
     : target_(window),
       rasters_(std::make_unique<RasterStore>(*target_.renderer, resources / "art", fonts,
-                                             TextureCache::Sizing::kOnceSettled)) {}
+                                             TextureCache::Sizing::kOnceSettled)) {
+  // The software renderer draws into the window's own pixels, which stay from frame to frame. A
+  // graphics card's frames do not.
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(target_.renderer.get(), &info);
+  redrawsOnlyChanges_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  target_.sendsOnlyWhatWasDrawn = redrawsOnlyChanges_;
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -173,6 +319,8 @@ Vec2 SdlRenderer::PictureSize(std::string_view picture) { return rasters_->Pictu
 void SdlRenderer::BeginFrame(Color background, float canvasScale) {
   frameStart_ = std::chrono::steady_clock::now();
   canvasScale_ = canvasScale;
+  frame_.clear();
+  hasUndrawn_ = true;
   rasters_->BeginFrame(WindowSize());
   SetClip(WindowRect());
   dueClear_ = background.WithAlpha(1);
@@ -180,10 +328,8 @@ void SdlRenderer::BeginFrame(Color background, float canvasScale) {
 
 void SdlRenderer::ClearIfDue() {
   if (!dueClear_) return;
-  const SDL_Color bytes = ToBytes(*std::exchange(dueClear_, std::nullopt));
-  SetDrawColor(target_.renderer.get(), bytes);
-  SDL_RenderClear(target_.renderer.get());
-  if (isRecording_) Record({.kind = SdlDraw::Kind::kClear, .color = bytes});
+  Submit(
+      {.kind = SdlDraw::Kind::kClear, .color = ToBytes(*std::exchange(dueClear_, std::nullopt))});
 }
 
 // Clearing the window costs as much as copying a backdrop over all of it.
@@ -199,9 +345,7 @@ void SdlRenderer::SetClip(const Rect& clip) {
   clip_ = SnapEdges(clip).Intersection(WindowRect());
   // Every draw checks clip_ first, so an empty clip need not reach SDL.
   if (clip_.Empty() || isPreparing_) return;
-  const SDL_Rect pixels = ToPixels(clip_);
-  SDL_RenderSetClipRect(target_.renderer.get(), &pixels);
-  if (isRecording_) Record({.kind = SdlDraw::Kind::kClip, .from = pixels});
+  Submit({.kind = SdlDraw::Kind::kClip, .from = ToPixels(clip_)});
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
@@ -213,7 +357,6 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
 void SdlRenderer::Fill(const SDL_Rect& pixels, SDL_Color color) {
   if (color.a == 0) return;
   ClearUnlessCovered(ToRect(pixels), color.a == 255);
-  SetDrawColor(target_.renderer.get(), color);
   // The software renderer fills the 64-byte blocks of a row past the cache, and then the rest of
   // the row through it, which stalls on every row: a thin panel rim took 0.25 ms. So where there
   // is no blending, the rectangle's first columns up to a 16-byte boundary, its blocks, and what
@@ -230,9 +373,8 @@ void SdlRenderer::Fill(const SDL_Rect& pixels, SDL_Color color) {
     }
   }
   for (const SDL_Rect& part : parts) {
-    if (part.w <= 0 || part.h <= 0) continue;
-    SDL_RenderFillRect(target_.renderer.get(), &part);
-    if (isRecording_) Record({.kind = SdlDraw::Kind::kFill, .color = color, .from = part});
+    if (part.w > 0 && part.h > 0)
+      Submit({.kind = SdlDraw::Kind::kFill, .color = color, .from = part});
   }
 }
 
@@ -273,17 +415,11 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
   }
   ClearIfDue();
   SdlDraw draw = Tint(raster, tint);
-  const SDL_Rect from = ToPixels(source);
-  const SDL_FRect to = AsSoftwareDraws(Rect::Around(quad.center, size));
-  SDL_RenderCopyExF(target_.renderer.get(), raster.texture.get(), &from, &to, quad.degrees, nullptr,
-                    SDL_FLIP_NONE);
-  if (isRecording_) {
-    draw.kind = SdlDraw::Kind::kRotatedCopy;
-    draw.from = from;
-    draw.to = to;
-    draw.degrees = quad.degrees;
-    Record(std::move(draw));
-  }
+  draw.kind = SdlDraw::Kind::kRotatedCopy;
+  draw.from = ToPixels(source);
+  draw.to = AsSoftwareDraws(Rect::Around(quad.center, size));
+  draw.degrees = quad.degrees;
+  Submit(std::move(draw));
 }
 
 void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float border, float scale,
@@ -320,15 +456,11 @@ void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float b
       // Clipped here: SDL drops a stretched strip whose visible part is under one source pixel.
       const SDL_Rect from =
           ToPixels(GrowToPixels(Map(visible, destination, source)).Intersection(source));
-      const SDL_Rect to = ToPixels(visible);
       ClearIfDue();
-      SDL_RenderCopy(target_.renderer.get(), raster.texture.get(), &from, &to);
-      if (isRecording_) {
-        SdlDraw copy = draw;
-        copy.from = from;
-        copy.to = ToFloats({ToVec2(to.x, to.y), ToVec2(to.x + to.w, to.y + to.h)});
-        Record(std::move(copy));
-      }
+      SdlDraw copy = draw;
+      copy.from = from;
+      copy.to = ToFloats(visible);
+      Submit(std::move(copy));
     }
   }
 }
@@ -387,30 +519,25 @@ void SdlRenderer::DrawSector(std::string_view picture, const Rect& rect, float t
   const Raster& raster = rasters_->OfPicture(picture, box.Size());
   if (isPreparing_) return;
   SdlDraw draw = Tint(raster, tint);
+  draw.kind = SdlDraw::Kind::kTriangles;
+  ClearIfDue();
 
-  std::vector<SDL_Vertex> triangles;
-  const auto add = [&](Vec2 fraction) {
-    const Vec2 point = box.min + Times(fraction, box.Size());
-    triangles.push_back({{point.x, point.y}, ToBytes(tint), {fraction.x, fraction.y}});
-  };
+  // A triangle to each corner that the hand has passed, and one to the hand. Each is a draw of its
+  // own: as the hand moves, only the last changes, and only it need be drawn again.
   constexpr std::array<Vec2, 5> kCorners{{{1, 0}, {1, 1}, {0, 1}, {0, 0}, {}}};
   Vec2 from{0.5f, 0};
   float cornerTurns = 0.125f;
   for (const Vec2 corner : kCorners) {
     const bool isLast = turns <= cornerTurns;
-    for (const Vec2 point : {Uniform(0.5f), from, isLast ? HandOnSquare(turns) : corner})
-      add(point);
+    draw.triangles.clear();
+    for (const Vec2 fraction : {Uniform(0.5f), from, isLast ? HandOnSquare(turns) : corner}) {
+      const Vec2 point = box.min + Times(fraction, box.Size());
+      draw.triangles.push_back({{point.x, point.y}, ToBytes(tint), {fraction.x, fraction.y}});
+    }
+    Submit(draw);
     if (isLast) break;
     from = corner;
     cornerTurns += 0.25f;
-  }
-  ClearIfDue();
-  SDL_RenderGeometry(target_.renderer.get(), raster.texture.get(), triangles.data(),
-                     static_cast<int>(triangles.size()), nullptr, 0);
-  if (isRecording_) {
-    draw.kind = SdlDraw::Kind::kTriangles;
-    draw.triangles = std::move(triangles);
-    Record(std::move(draw));
   }
 }
 
@@ -444,12 +571,11 @@ void SdlRenderer::Copy(const Raster& raster, Color tint, Rect source, Rect desti
   draw.to = AsSoftwareDraws(destination);
   ClearUnlessCovered({{draw.to.x, draw.to.y}, {draw.to.x + draw.to.w, draw.to.y + draw.to.h}},
                      draw.blend == SDL_BLENDMODE_NONE);
-  SDL_RenderCopyF(target_.renderer.get(), raster.texture.get(), &draw.from, &draw.to);
-  if (isRecording_) Record(std::move(draw));
+  Submit(std::move(draw));
 }
 
 void SdlRenderer::Capture(std::string_view picture, const Rect& area) {
-  ClearIfDue();
+  DrawNow();
   Rect visible = SnapEdges(area).Intersection(WindowRect());
   if (visible.Empty()) visible = kUnitRect;
   rasters_->Keep(picture, *ReadPixels(target_.renderer.get(), visible),
@@ -457,13 +583,13 @@ void SdlRenderer::Capture(std::string_view picture, const Rect& area) {
 }
 
 Color SdlRenderer::PixelAt(int x, int y) {
-  ClearIfDue();
+  DrawNow();
   const auto pixel = ReadPixels(target_.renderer.get(), {ToVec2(x, y), ToVec2(x + 1, y + 1)});
   return Color::Hex(Row(*pixel, 0)[0]);
 }
 
 void SdlRenderer::SavePng(const std::filesystem::path& file) {
-  ClearIfDue();
+  DrawNow();
   if (IMG_SavePNG(ReadPixels(target_.renderer.get(), WindowRect()).get(), file.c_str()) != 0) {
     ThrowSdlError("Cannot write " + file.string());
   }
@@ -503,7 +629,7 @@ bool SdlRenderer::IsOutOfTime() {
 }
 
 void SdlRenderer::Finish() {
-  ClearIfDue();
+  DrawNow();
   SDL_RenderFlush(target_.renderer.get());
 }
 
@@ -520,33 +646,142 @@ std::size_t SdlRenderer::StopRecording() {
 }
 
 void SdlRenderer::ReplayRecording() {
-  SDL_Renderer* const renderer = target_.renderer.get();
-  for (const SdlDraw& draw : recording_) {
-    switch (draw.kind) {
-      case SdlDraw::Kind::kClear:
-        SetDrawColor(renderer, draw.color);
-        SDL_RenderClear(renderer);
-        break;
-      case SdlDraw::Kind::kClip: SDL_RenderSetClipRect(renderer, &draw.from); break;
-      case SdlDraw::Kind::kFill:
-        SetDrawColor(renderer, draw.color);
-        SDL_RenderFillRect(renderer, &draw.from);
-        break;
-      case SdlDraw::Kind::kCopy:
-        SetTint(draw);
-        SDL_RenderCopyF(renderer, draw.texture, &draw.from, &draw.to);
-        break;
-      case SdlDraw::Kind::kRotatedCopy:
-        SetTint(draw);
-        SDL_RenderCopyExF(renderer, draw.texture, &draw.from, &draw.to, draw.degrees, nullptr,
-                          SDL_FLIP_NONE);
-        break;
-      case SdlDraw::Kind::kTriangles:
-        SetTint(draw);
-        SDL_RenderGeometry(renderer, draw.texture, draw.triangles.data(),
-                           static_cast<int>(draw.triangles.size()), nullptr, 0);
-        break;
+  for (const SdlDraw& draw : recording_) Run(target_.renderer.get(), draw);
+}
+
+void SdlRenderer::Submit(SdlDraw draw) {
+  if (redrawsOnlyChanges_) {
+    frame_.push_back(std::move(draw));
+    hasUndrawn_ = true;
+    return;
+  }
+  Run(target_.renderer.get(), draw);
+  if (isRecording_) Record(std::move(draw));
+}
+
+void SdlRenderer::DrawNow() {
+  ClearIfDue();
+  if (redrawsOnlyChanges_) DrawWhatChanged();
+}
+
+// The window is cut into tiles, and each tile keeps a digest of the draws that reach it, in
+// order. Where a tile's digest is the one of the frame last drawn, its pixels would come out as
+// they are, and it is left alone. The rest is drawn again, a rectangle at a time: whatever of the
+// frame reaches the rectangle, clipped to it, starting from the clear or the backdrop under it.
+void SdlRenderer::DrawWhatChanged() {
+  if (!hasUndrawn_ && !target_.mayHaveLostPixels) return;
+  hasUndrawn_ = false;
+  const Vec2 size = WindowSize();
+  const SDL_Rect window{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+  const int columns = (window.w + kTile - 1) / kTile;
+  const int rows = (window.h + kTile - 1) / kTile;
+  tiles_.assign(static_cast<std::size_t>(columns) * rows, 0);
+  std::vector<SDL_Rect> wholes;  // The reaches of what draws whole.
+  SDL_Rect clip = window;
+  for (SdlDraw& draw : frame_) {
+    if (draw.kind == SdlDraw::Kind::kClip) clip = draw.from;
+    FindReach(draw, clip, window);
+    if (SDL_RectEmpty(&draw.reach)) continue;
+    if (draw.drawsWhole) wholes.push_back(draw.reach);
+    const std::uint64_t digest = DigestOf(draw, clip);
+    const SDL_Rect tiles = Within(draw.reach, window);
+    for (int row = tiles.y / kTile; row <= (tiles.y + tiles.h - 1) / kTile; ++row) {
+      for (int column = tiles.x / kTile; column <= (tiles.x + tiles.w - 1) / kTile; ++column) {
+        // Cheap, and still tells the order apart: the digests are well mixed already.
+        std::uint64_t& tile = tiles_[static_cast<std::size_t>(row) * columns + column];
+        tile = tile * 0x100000001b3 + digest;
+      }
     }
+  }
+
+  std::vector<SDL_Rect> regions;
+  if (target_.mayHaveLostPixels || drawnTiles_.size() != tiles_.size() || drawnWidth_ != window.w) {
+    regions.push_back(window);
+  } else {
+    // Runs of changed tiles along each row; a run under one just as wide lengthens it.
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns;) {
+        const auto changed = [&](int at) {
+          const std::size_t tile = static_cast<std::size_t>(row) * columns + at;
+          return tiles_[tile] != drawnTiles_[tile];
+        };
+        if (!changed(column)) {
+          ++column;
+          continue;
+        }
+        const int start = column;
+        while (column < columns && changed(column)) ++column;
+        const SDL_Rect run{start * kTile, row * kTile, (column - start) * kTile, kTile};
+        const auto above = std::ranges::find_if(regions, [&](const SDL_Rect& region) {
+          return region.x == run.x && region.w == run.w && region.y + region.h == run.y;
+        });
+        if (above != regions.end()) {
+          above->h += kTile;
+        } else {
+          regions.push_back(run);
+        }
+      }
+    }
+    if (regions.size() > kMostRegions) {
+      regions = {std::accumulate(regions.begin() + 1, regions.end(), regions.front(), Union)};
+    }
+  }
+  // A region takes in whole whatever would draw otherwise when clipped, and regions that come to
+  // overlap are joined, so that no pixel is drawn twice.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (SDL_Rect& region : regions) {
+      region = Within(region, window);
+      for (bool grew = true; grew;) {
+        grew = false;
+        for (const SDL_Rect& reach : wholes) {
+          if (Overlap(reach, region) && !Contains(region, reach)) {
+            region = Union(region, reach);
+            grew = true;
+          }
+        }
+      }
+    }
+    for (std::size_t a = 0; a < regions.size() && !changed; ++a) {
+      for (std::size_t b = a + 1; b < regions.size(); ++b) {
+        if (!Overlap(regions[a], regions[b])) continue;
+        regions[a] = Union(regions[a], regions[b]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(b));
+        changed = true;
+        break;
+      }
+    }
+  }
+  for (const SDL_Rect& region : regions) Redraw(region, window);
+  if (target_.sendsOnlyWhatWasDrawn) {
+    target_.drawnSinceSent.insert(target_.drawnSinceSent.end(), regions.begin(), regions.end());
+  }
+
+  std::swap(tiles_, drawnTiles_);
+  drawnWidth_ = window.w;
+  target_.mayHaveLostPixels = false;
+}
+
+void SdlRenderer::Redraw(const SDL_Rect& region, const SDL_Rect& window) {
+  SDL_Renderer* const renderer = target_.renderer.get();
+  const auto submit = [&](const SdlDraw& draw) {
+    Run(renderer, draw);
+    if (isRecording_) Record(draw);
+  };
+  SDL_Rect clip = window;
+  std::optional<SDL_Rect> clipInSdl;
+  for (const SdlDraw& draw : frame_) {
+    if (draw.kind == SdlDraw::Kind::kClip) clip = draw.from;
+    if (!Overlap(draw.reach, region)) continue;
+    const bool isClear = draw.kind == SdlDraw::Kind::kClear;
+    const SDL_Rect wanted = isClear ? region : Within(clip, region);
+    if (!clipInSdl || !SDL_RectEquals(&*clipInSdl, &wanted)) {
+      submit({.kind = SdlDraw::Kind::kClip, .from = wanted});
+      clipInSdl = wanted;
+    }
+    // The clear fills the whole window whatever the clip.
+    submit(isClear ? SdlDraw{.kind = SdlDraw::Kind::kFill, .color = draw.color, .from = region}
+                   : draw);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,14 +22,15 @@ struct RenderTarget;
 struct SdlDraw;
 
 // Draws the SVG pictures below `resources`/art. Whatever is upright and at rest is copied pixel for
-// pixel from a raster of its own size.
+// pixel from a raster of its own size. Where the target keeps its pixels from one frame to the
+// next, as a window does in software, a frame draws again only where it differs from the last.
 class SdlRenderer final : public Renderer {
  public:
   // Draws into memory and needs no display. Every frame is exact, whatever came before it, unless
   // `asInWindow`: then pictures are rasterised as in a window, where another size stands in for
-  // one that is still changing.
+  // one that is still changing. `redrawsOnlyChanges` draws as a window in software does.
   SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, int width, int height,
-              bool asInWindow = false);
+              bool asInWindow = false, bool redrawsOnlyChanges = false);
   // Draws into a window's target, which must outlive the renderer.
   SdlRenderer(const std::filesystem::path& resources, SdlFonts& fonts, RenderTarget& window);
   ~SdlRenderer() override;
@@ -37,7 +39,7 @@ class SdlRenderer final : public Renderer {
   Vec2 PictureSize(std::string_view picture) override;
 
   void BeginFrame(Color background, float canvasScale) override;
-  void EndFrame() override { ClearIfDue(); }
+  void EndFrame() override { DrawNow(); }
   void SetClip(const Rect& clip) override;
 
   void FillRect(const Rect& rect, Color color) override;
@@ -75,6 +77,12 @@ class SdlRenderer final : public Renderer {
   bool FillFlatCell(const Raster& raster, SDL_Color tint, const Rect& source,
                     const Rect& destination, const Rect& visible);
   void Record(SdlDraw draw);
+  // Draws now, or keeps for DrawWhatChanged.
+  void Submit(SdlDraw draw);
+  // Brings the pixels up to what has been asked of the frame so far.
+  void DrawNow();
+  void DrawWhatChanged();
+  void Redraw(const SDL_Rect& region, const SDL_Rect& window);
   // The frame's clear waits for its first draw, which often covers the whole window: a backdrop.
   void ClearIfDue();
   void ClearUnlessCovered(const Rect& destination, bool opaque);
@@ -95,6 +103,16 @@ class SdlRenderer final : public Renderer {
   std::optional<Color> dueClear_;  // The background, until the window has been cleared.
   bool isRecording_ = false;
   std::vector<SdlDraw> recording_;
+
+  // Tiles of this many pixels; beyond so many rectangles to draw again, one around them all.
+  static constexpr int kTile = 16;
+  static constexpr std::size_t kMostRegions = 32;
+  bool redrawsOnlyChanges_ = false;
+  std::vector<SdlDraw> frame_;  // What this frame has asked to draw, in order.
+  bool hasUndrawn_ = false;     // Some of it is not in the pixels yet.
+  std::vector<std::uint64_t> tiles_;
+  std::vector<std::uint64_t> drawnTiles_;  // What the pixels show.
+  int drawnWidth_ = 0;
 };
 
 }  // namespace featherfield

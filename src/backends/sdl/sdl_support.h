@@ -9,10 +9,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/log.h"
 
 namespace featherfield {
+
+struct RenderTarget;
+// Shows what has been drawn in the window.
+void Present(RenderTarget& target);
 
 struct SdlDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -59,6 +64,13 @@ struct RenderTarget {
   SdlPtr<SDL_Window> window;
   SdlPtr<SDL_Surface> surface;
   SdlPtr<SDL_Renderer> renderer;
+  // Set where the window may not have kept what was drawn in it, so that the next frame is drawn
+  // whole.
+  bool mayHaveLostPixels = false;
+  // Of a window whose renderer draws again only what changed: the rectangles drawn since the
+  // display was last given the pixels. Only they need be sent.
+  bool sendsOnlyWhatWasDrawn = false;
+  std::vector<SDL_Rect> drawnSinceSent;
 };
 
 }  // namespace featherfield

@@ -123,6 +123,18 @@ void SdlWindow::Resize(int width, int height) {
                    std::to_string(height));
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(target_->renderer.get()); }
+void SdlWindow::Present() { featherfield::Present(*target_); }
+
+void Present(RenderTarget& target) {
+  if (!target.sendsOnlyWhatWasDrawn) return SDL_RenderPresent(target.renderer.get());
+  // As the software renderer presents, but only where it drew; a frame that changed nothing sends
+  // nothing.
+  SDL_RenderFlush(target.renderer.get());
+  std::vector<SDL_Rect>& drawn = target.drawnSinceSent;
+  if (!drawn.empty()) {
+    SDL_UpdateWindowSurfaceRects(target.window.get(), drawn.data(), static_cast<int>(drawn.size()));
+  }
+  drawn.clear();
+}
 
 }  // namespace featherfield

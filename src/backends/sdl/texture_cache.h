@@ -22,6 +22,8 @@ struct Raster {
   SdlPtr<SDL_Texture> texture;
   SDL_Rect pixels{};  // The whole texture.
   SDL_Point pen{};    // Of a glyph, in the texture.
+  // Tells this texture apart from every other of the run, even one at the same address later.
+  std::uint64_t serial = 0;
   bool opaque = false;
   // Of a sliced picture: a run for each row, about the middle column,
   // and for each column, about the middle row.
