@@ -106,7 +106,7 @@ bool AttentivePlayer::TryChallengeStage() {
   std::string prize = "10 diamonds";
   for (const Screen::Label& label : screen.texts) {
     if (label.text.starts_with("Stage ") && label.text.ends_with(" result")) stage = label.text;
-    const std::size_t won = label.text.find(" obtained\n");
+    const std::size_t won = label.text.find(" is yours!\n");
     if (won == std::string::npos) continue;
     prize = label.text.substr(0, won);
     ++result_.treasuresWon;

@@ -98,19 +98,20 @@ std::optional<Screen> AttentivePlayer::BuyFrom(std::span<const Upgrade> rows) {
 }
 
 bool AttentivePlayer::NarrowsWell(const Screen& screen) const {
-  // "Better food 2\n1 -> 2 ~17 (dove levels)": food would then hatch doves 2 to 17.
+  // "Better food 2\nFrom dove 1 -> 2 up to 17": food would then hatch doves 2 to 17.
+  constexpr std::string_view kUpTo = " up to ";
   for (const Screen::Label& label : screen.texts) {
     if (!label.text.starts_with("Better food 2\n")) continue;
     const std::size_t arrow = label.text.find("-> ");
-    const std::size_t tilde = label.text.find('~');
-    if (arrow == std::string::npos || tilde == std::string::npos || tilde < arrow) return false;
+    const std::size_t upTo = label.text.find(kUpTo);
+    if (arrow == std::string::npos || upTo == std::string::npos || upTo < arrow) return false;
     const std::optional<std::int64_t> lowest =
-        ReadCount(label.text.substr(arrow + 3, tilde - arrow - 3));
-    std::size_t end = tilde + 1;
+        ReadCount(label.text.substr(arrow + 3, upTo - arrow - 3));
+    const std::size_t top = upTo + kUpTo.size();
+    std::size_t end = top;
     while (end < label.text.size() && std::isdigit(static_cast<unsigned char>(label.text[end])))
       ++end;
-    const std::optional<std::int64_t> highest =
-        ReadCount(label.text.substr(tilde + 1, end - tilde - 1));
+    const std::optional<std::int64_t> highest = ReadCount(label.text.substr(top, end - top));
     return lowest && highest && *highest - *lowest >= kHatchSpread;
   }
   return false;
