@@ -231,6 +231,25 @@ TEST_F(SdlRendererTest, DrawingOnlyWhatChangedLeavesWhatDrawingWholeDoes) {
   }
 }
 
+// What is wholly transparent about a picture is left out of its copy, and what is left must land
+// where it would have, mirrored or not, whole or cut by the clip.
+TEST_F(SdlRendererTest, APictureCopiedWithoutItsTransparentMarginLandsWhereItWould) {
+  AddPicture("corner", R"(<path d="M12 4h4v4h-4z" fill="#f00"/>)");
+  AddPicture("blank", "");
+  renderer_.DrawPicture("blank", {{50, 50}, {20, 20}}, kWhite, kUnitRect);
+  renderer_.DrawPicture("corner", {{50, 50}, {20, 20}}, kWhite, kUnitRect);
+  renderer_.DrawPicture("corner", {{50, 70}, {20, 20}, 0, true}, kWhite, kUnitRect);
+  renderer_.SetClip({{0, 0}, {24, 100}});
+  renderer_.DrawPicture("corner", {{20, 50}, {20, 20}}, kWhite, kUnitRect);
+  EXPECT_EQ(RowAt(43, 40, 60), "....................");
+  for (const int y : {44, 47}) {
+    EXPECT_EQ(RowAt(y, 40, 60), "............rrrr....") << y;
+    EXPECT_EQ(RowAt(y + 20, 40, 60), "....rrrr............") << y;
+    EXPECT_EQ(RowAt(y, 10, 30), "............rr......") << y;
+  }
+  EXPECT_EQ(RowAt(48, 40, 60), "....................");
+}
+
 TEST_F(SdlRendererTest, AMissingOrBrokenPictureIsFatal) {
   folder_.Write("art/empty.svg", "");
   folder_.Write("art/sizeless.svg", "<svg width=></svg>");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace featherfield {
 namespace {
 
@@ -76,6 +80,37 @@ TEST_F(TextureCacheTest, StaysInItsBudgetButKeepsWhatIsOnScreen) {
     Draw(0, 1000);
   }
   EXPECT_EQ(rasterised_, 202);
+}
+
+// Each frame is first answered from what the last asked for, in its order; whatever the order or
+// the asks, each must still get its own shape's raster, and only a new one is rasterised.
+TEST_F(TextureCacheTest, EachAskGetsItsOwnRasterHoweverTheFramesChangeTheirOrder) {
+  TextureCache exact{TextureCache::Sizing::kExact};
+  std::uint64_t made = 0;
+  const auto serialOf = [&](std::uint64_t shape, int side) {
+    const auto rasterise = [&](PixelSize size) {
+      return Raster{.pixels = {0, 0, size.width, size.height}, .serial = ++made};
+    };
+    const Raster& raster = exact.Get(shape, {side, side}, rasterise);
+    EXPECT_EQ(raster.pixels.w, side) << "shape " << shape;
+    return raster.serial;
+  };
+  const std::vector<std::vector<std::pair<std::uint64_t, int>>> frames{
+      {{1, 10}, {2, 10}, {3, 10}}, {{1, 10}, {2, 10}, {3, 10}}, {{2, 10}, {1, 10}, {3, 10}},
+      {{1, 10}, {3, 10}},          {{1, 10}, {4, 10}, {2, 10}}, {{1, 20}, {2, 10}, {3, 10}},
+      {{1, 10}, {1, 20}, {3, 10}}, {{3, 10}, {2, 10}, {1, 10}}, {{1, 10}, {2, 10}, {3, 10}},
+      {{1, 10}, {3, 10}},          {{1, 20}, {3, 10}},          {{1, 10}, {1, 20}}};
+  std::map<std::pair<std::uint64_t, int>, std::uint64_t> first;
+  for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+    exact.BeginFrame(kBudget);
+    for (const auto& ask : frames[frame]) {
+      const std::uint64_t serial = serialOf(ask.first, ask.second);
+      const auto known = first.try_emplace(ask, serial).first;
+      EXPECT_EQ(serial, known->second)
+          << "frame " << frame << ", shape " << ask.first << " at " << ask.second;
+    }
+  }
+  EXPECT_EQ(made, first.size());
 }
 
 }  // namespace

@@ -34,8 +34,15 @@ int main(int argc, char** argv) try {
   using namespace featherfield;
   const bool whole = argc > 1 && std::string(argv[1]) == "--whole";
   if (whole) ++argv, --argc;
+  // How long the field plays, every frame drawn, before the seconds that measure lets settle.
+  double fieldSeconds = 8;
+  if (argc > 2 && std::string(argv[1]) == "--field-seconds") {
+    fieldSeconds = std::atof(argv[2]);
+    argv += 2, argc -= 2;
+  }
   if (argc < 5 || argc > 6) {
-    std::cerr << "usage: busy-frames [--whole] DATA WIDTH HEIGHT FRAMES [LAST_FRAME.png]\n";
+    std::cerr << "usage: busy-frames [--whole] [--field-seconds S] DATA WIDTH HEIGHT FRAMES "
+                 "[LAST_FRAME.png]\n";
     return 2;
   }
   // --whole draws every frame whole, as a renderer that keeps no pixels does.
@@ -49,7 +56,10 @@ int main(int argc, char** argv) try {
   driver.Wait(12);
   driver.Tap({driver.runtime().services().renderer.WindowSize().x / 2,
               driver.runtime().services().renderer.WindowSize().y * 80 / 100});
-  driver.Wait(8);
+  DrawFrames(driver, static_cast<int>(fieldSeconds * Driver::kFramesPerSecond));
+  // The panels are got ready a few milliseconds a frame, which under callgrind's slowness would
+  // last through the measured frames, though at full speed it is done within the first second.
+  driver.runtime().FinishPreparing();
   // The seconds that measure lets go by after a change of focus. Most pictures that the doves take
   // on have been rasterised by then.
   DrawFrames(driver, 3 * Driver::kFramesPerSecond);

@@ -57,6 +57,30 @@ void FindFlatRuns(const SDL_Surface& surface, Raster& raster) {
   }
 }
 
+// The smallest rectangle that holds every pixel of the surface that is not wholly transparent.
+SDL_Rect VisiblePart(const SDL_Surface& surface) {
+  const SDL_Rect whole{0, 0, surface.w, surface.h};
+  if (surface.format->Amask == 0 || surface.format->BytesPerPixel != 4) return whole;
+  const std::uint32_t alpha = surface.format->Amask;
+  const auto* const pixels = static_cast<const std::uint32_t*>(surface.pixels);
+  const int stride = surface.pitch / 4;
+  int left = surface.w, right = -1, top = surface.h, bottom = -1;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* const row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+    int first = 0;
+    while (first < surface.w && !(row[first] & alpha)) ++first;
+    if (first == surface.w) continue;
+    int last = surface.w - 1;
+    while (!(row[last] & alpha)) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
+  }
+  if (right < left) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 RasterStore::RasterStore(SDL_Renderer& renderer, std::filesystem::path artFolder, SdlFonts& fonts,
@@ -68,6 +92,9 @@ RasterStore::RasterStore(SDL_Renderer& renderer, std::filesystem::path artFolder
       glyphs_(sizing) {}
 
 void RasterStore::BeginFrame(Vec2 windowSize) {
+  std::swap(namesLastFrame_, namesThisFrame_);
+  namesThisFrame_.clear();
+  nextNameOfLastFrame_ = 0;
   windowArea_ = windowSize.x * windowSize.y;
   const auto forWindow = static_cast<std::size_t>(kPictureBudgetInWindows * windowArea_) * 4;
   pictures_.BeginFrame(std::max(kLeastPictureBudget, forWindow));
@@ -193,10 +220,29 @@ void RasterStore::Keep(std::string_view picture, SDL_Surface& surface, Vec2 pict
 }
 
 const RasterStore::Source& RasterStore::SourceOf(std::string_view picture) {
-  if (const auto found = sources_.find(picture); found != sources_.end()) return found->second;
-  const std::string name(picture);
-  Source source{SvgPicture(artFolder_ / (name + ".svg")), sources_.size()};
-  return sources_.emplace(name, std::move(source)).first->second;
+  const auto isAsked = [picture](const NameAnswer& answer) {
+    return answer.length == picture.size() &&
+           std::equal(picture.begin(), picture.end(), answer.name.begin());
+  };
+  for (std::size_t at = nextNameOfLastFrame_;
+       at < namesLastFrame_.size() && at <= nextNameOfLastFrame_ + 1; ++at) {
+    if (!isAsked(namesLastFrame_[at])) continue;
+    nextNameOfLastFrame_ = at + 1;
+    return *namesThisFrame_.emplace_back(namesLastFrame_[at]).source;
+  }
+
+  auto found = sources_.find(picture);
+  if (found == sources_.end()) {
+    const std::string name(picture);
+    Source source{SvgPicture(artFolder_ / (name + ".svg")), sources_.size()};
+    found = sources_.emplace(name, std::move(source)).first;
+  }
+  if (picture.size() <= NameAnswer::kLongest) {
+    NameAnswer& answer =
+        namesThisFrame_.emplace_back(NameAnswer{{}, picture.size(), &found->second});
+    std::ranges::copy(picture, answer.name.begin());
+  }
+  return found->second;
 }
 
 PixelSize RasterStore::Capped(Vec2 size) const {
@@ -212,7 +258,8 @@ Raster RasterStore::Upload(SDL_Surface& surface, SDL_ScaleMode scaleMode) {
                                "Cannot hand a picture to the display"),
                 .pixels = {0, 0, surface.w, surface.h},
                 .serial = ++uploads_,
-                .opaque = surface.format->Amask == 0};
+                .opaque = surface.format->Amask == 0,
+                .visible = VisiblePart(surface)};
   SDL_SetTextureScaleMode(raster.texture.get(), scaleMode);
   return raster;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -62,6 +63,14 @@ class RasterStore {
     bool opaque;
   };
 
+  // A name that a frame looked up, as the frame asked for it.
+  struct NameAnswer {
+    static constexpr std::size_t kLongest = 32;
+    std::array<char, kLongest> name;
+    std::size_t length;
+    const Source* source;
+  };
+
   static std::uint64_t ShapeOf(const Source& source, PictureVariant variant);
   const Source& SourceOf(std::string_view picture);
   PixelSize Capped(Vec2 size) const;
@@ -72,6 +81,11 @@ class RasterStore {
   SdlFonts& fonts_;
   float windowArea_ = 0;
   StringMap<Source> sources_;
+  // As the texture caches do, the last frame's answers are tried first, in order. A source is
+  // never forgotten.
+  std::vector<NameAnswer> namesLastFrame_;
+  std::vector<NameAnswer> namesThisFrame_;
+  std::size_t nextNameOfLastFrame_ = 0;
   StringMap<Kept> kept_;
   TextureCache pictures_;
   TextureCache glyphs_;

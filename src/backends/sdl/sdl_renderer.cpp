@@ -19,7 +19,7 @@ namespace featherfield {
 
 // One call to SDL, with the state it depends on.
 struct SdlDraw {
-  enum class Kind { kClear, kClip, kFill, kCopy, kRotatedCopy, kTriangles };
+  enum class Kind { kClear, kClip, kFill, kCopy, kRotatedCopy };
   Kind kind = Kind::kCopy;
   SDL_Texture* texture = nullptr;
   SDL_Color color{};  // Of the clear or the fill, or the texture's tint.
@@ -27,7 +27,6 @@ struct SdlDraw {
   SDL_Rect from{};  // The clip, the filled rectangle, or the part of the texture.
   SDL_FRect to{};
   double degrees = 0;
-  std::vector<SDL_Vertex> triangles;
   std::uint64_t serial = 0;  // Of the texture.
   // Where it may change pixels, within its clip; and whether a clip that cuts less or more of it
   // would change how it draws even there, as it does for a picture that is scaled or turned.
@@ -140,11 +139,6 @@ void Run(SDL_Renderer* renderer, const SdlDraw& draw) {
       SDL_RenderCopyExF(renderer, draw.texture, &draw.from, &draw.to, draw.degrees, nullptr,
                         SDL_FLIP_NONE);
       break;
-    case SdlDraw::Kind::kTriangles:
-      SetTint(draw);
-      SDL_RenderGeometry(renderer, draw.texture, draw.triangles.data(),
-                         static_cast<int>(draw.triangles.size()), nullptr, 0);
-      break;
   }
 }
 
@@ -201,17 +195,6 @@ void FindReach(SdlDraw& draw, const SDL_Rect& clip, const SDL_Rect& window) {
       draw.drawsWhole = true;
       break;
     }
-    case SdlDraw::Kind::kTriangles: {
-      SDL_FPoint least{1e9f, 1e9f};
-      SDL_FPoint most{-1e9f, -1e9f};
-      for (const SDL_Vertex& vertex : draw.triangles) {
-        least = {std::min(least.x, vertex.position.x), std::min(least.y, vertex.position.y)};
-        most = {std::max(most.x, vertex.position.x), std::max(most.y, vertex.position.y)};
-      }
-      // A triangle's pixels are found from its corners alone, whatever the clip.
-      bounds = draw.triangles.empty() ? SDL_Rect{} : Around(least.x, least.y, most.x, most.y, 2);
-      break;
-    }
   }
   draw.reach = Within(bounds, clip);
 }
@@ -243,13 +226,7 @@ std::uint64_t DigestOf(const SdlDraw& draw, const SDL_Rect& clip) {
   digest = Mix(Mix(digest, draw.from), clip);
   digest = Mix(Mix(digest, Bits(draw.to.x) << 32 | Bits(draw.to.y)),
                Bits(draw.to.w) << 32 | Bits(draw.to.h));
-  digest = Mix(digest, Bits(draw.degrees));
-  for (const SDL_Vertex& vertex : draw.triangles) {
-    digest = Mix(digest, Bits(vertex.position.x) << 32 | Bits(vertex.position.y));
-    digest = Mix(digest, Bits(vertex.tex_coord.x) << 32 | Bits(vertex.tex_coord.y));
-    digest = Mix(digest, Bits(vertex.color));
-  }
-  return digest;
+  return Mix(digest, Bits(draw.degrees));
 }
 
 // The cell of a three by three grid whose outer rows and columns are `rim` thick.
@@ -419,7 +396,7 @@ void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color 
   draw.from = ToPixels(source);
   draw.to = AsSoftwareDraws(Rect::Around(quad.center, size));
   draw.degrees = quad.degrees;
-  Submit(std::move(draw));
+  Submit(draw);
 }
 
 void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float border, float scale,
@@ -460,7 +437,7 @@ void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float b
       SdlDraw copy = draw;
       copy.from = from;
       copy.to = ToFloats(visible);
-      Submit(std::move(copy));
+      Submit(copy);
     }
   }
 }
@@ -518,26 +495,46 @@ void SdlRenderer::DrawSector(std::string_view picture, const Rect& rect, float t
   if (!(turns > 0) || !box.Overlaps(clip_) || IsOutOfTime()) return;
   const Raster& raster = rasters_->OfPicture(picture, box.Size());
   if (isPreparing_) return;
-  SdlDraw draw = Tint(raster, tint);
-  draw.kind = SdlDraw::Kind::kTriangles;
-  ClearIfDue();
 
-  // A triangle to each corner that the hand has passed, and one to the hand. Each is a draw of its
-  // own: as the hand moves, only the last changes, and only it need be drawn again.
-  constexpr std::array<Vec2, 5> kCorners{{{1, 0}, {1, 1}, {0, 1}, {0, 0}, {}}};
-  Vec2 from{0.5f, 0};
-  float cornerTurns = 0.125f;
-  for (const Vec2 corner : kCorners) {
-    const bool isLast = turns <= cornerTurns;
-    draw.triangles.clear();
-    for (const Vec2 fraction : {Uniform(0.5f), from, isLast ? HandOnSquare(turns) : corner}) {
-      const Vec2 point = box.min + Times(fraction, box.Size());
-      draw.triangles.push_back({{point.x, point.y}, ToBytes(tint), {fraction.x, fraction.y}});
+  // Copies alone, which the software renderer makes far faster than triangles: a quarter whole for
+  // each that the hand has passed, and the quarter it is in a line of pixels at a time, each as far
+  // as the hand, judged at the middle of its pixels. As the hand moves, only the lines it crosses
+  // change, and only they need be drawn again.
+  const Rect whole{{}, SizeOf(raster)};
+  const auto copy = [&](Vec2 from, Vec2 to) {
+    const Rect part{from, to};
+    if (!part.Empty()) Copy(raster, tint, Map(part, box, whole), part);
+  };
+  const Vec2 center = box.Center();
+  const Vec2 split = box.min + Vec2{std::floor(box.Size().x / 2), std::floor(box.Size().y / 2)};
+  const Vec2 hand = Times(HandOnSquare(turns) - Uniform(0.5f), box.Size());
+  const int quarter = std::min(static_cast<int>(turns * 4), 3);
+  // Clockwise from twelve: top right, bottom right, bottom left, top left.
+  const std::array<Rect, 4> quarters{{{{split.x, box.min.y}, {box.max.x, split.y}},
+                                      {split, box.max},
+                                      {{box.min.x, split.y}, {split.x, box.max.y}},
+                                      {box.min, split}}};
+  for (int passed = 0; passed < quarter; ++passed) copy(quarters[passed].min, quarters[passed].max);
+
+  const Rect& in = quarters[quarter];
+  const bool byRows = quarter % 2 == 0;  // Lines run across the edge that the hand set out from.
+  const float lines = byRows ? in.Size().y : in.Size().x;
+  for (int line = 0; line < static_cast<int>(lines); ++line) {
+    if (byRows) {
+      const float y = in.min.y + static_cast<float>(line);
+      // Where the hand crosses the middle of the row; a hand along the row reaches the edge.
+      const float crossing = hand.y == 0 ? (hand.x > 0 ? box.max.x : box.min.x)
+                                         : center.x + (y + 0.5f - center.y) * hand.x / hand.y;
+      const float reached = std::clamp(std::round(crossing), in.min.x, in.max.x);
+      // The top right quarter fills from twelve to the right; the bottom left from six leftwards.
+      copy({quarter == 0 ? in.min.x : reached, y}, {quarter == 0 ? reached : in.max.x, y + 1});
+    } else {
+      const float x = in.min.x + static_cast<float>(line);
+      const float crossing = hand.x == 0 ? (hand.y > 0 ? box.max.y : box.min.y)
+                                         : center.y + (x + 0.5f - center.x) * hand.y / hand.x;
+      const float reached = std::clamp(std::round(crossing), in.min.y, in.max.y);
+      copy({x, quarter == 1 ? in.min.y : reached}, {x + 1, quarter == 1 ? reached : in.max.y});
     }
-    Submit(draw);
-    if (isLast) break;
-    from = corner;
-    cornerTurns += 0.25f;
   }
 }
 
@@ -558,6 +555,17 @@ void SdlRenderer::DrawGlyph(const Glyph& glyph, Vec2 pen, Color color) {
 }
 
 void SdlRenderer::Copy(const Raster& raster, Color tint, Rect source, Rect destination) {
+  // Copied pixel for pixel, what is wholly transparent would blend to what is there: it is left
+  // out, and with it its share of the blending and of what a change makes to be drawn again.
+  if (source.Size() == destination.Size() && !raster.opaque) {
+    const SDL_Rect& shown = raster.visible;
+    const Rect trimmed = source.Intersection(
+        {ToVec2(shown.x, shown.y), ToVec2(shown.x + shown.w, shown.y + shown.h)});
+    if (trimmed.Empty()) return;
+    destination = {destination.min + (trimmed.min - source.min),
+                   destination.max + (trimmed.max - source.max)};
+    source = trimmed;
+  }
   const Rect visible = destination.Intersection(clip_);
   if (visible.Empty()) return;
   // The software renderer would scale all of a zoomed backdrop, then show a corner of it.
@@ -571,7 +579,7 @@ void SdlRenderer::Copy(const Raster& raster, Color tint, Rect source, Rect desti
   draw.to = AsSoftwareDraws(destination);
   ClearUnlessCovered({{draw.to.x, draw.to.y}, {draw.to.x + draw.to.w, draw.to.y + draw.to.h}},
                      draw.blend == SDL_BLENDMODE_NONE);
-  Submit(std::move(draw));
+  Submit(draw);
 }
 
 void SdlRenderer::Capture(std::string_view picture, const Rect& area) {
@@ -609,6 +617,11 @@ void SdlRenderer::BeginPreparing(double seconds) {
   constexpr Seconds kBusyFrame{0.010};
   constexpr Seconds kLeast{0.001};
   const auto now = std::chrono::steady_clock::now();
+  if (std::isinf(seconds)) {
+    deadline_ = std::chrono::steady_clock::time_point::max();
+    clipBeforePreparing_ = clip_;
+    return;
+  }
   const Seconds most{seconds};
   deadline_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::clamp(
                         Seconds(frameStart_ + kBusyFrame - now), std::min(kLeast, most), most));
@@ -633,7 +646,7 @@ void SdlRenderer::Finish() {
   SDL_RenderFlush(target_.renderer.get());
 }
 
-void SdlRenderer::Record(SdlDraw draw) { recording_.push_back(std::move(draw)); }
+void SdlRenderer::Record(const SdlDraw& draw) { recording_.push_back(draw); }
 
 void SdlRenderer::StartRecording() {
   recording_.clear();
@@ -649,14 +662,14 @@ void SdlRenderer::ReplayRecording() {
   for (const SdlDraw& draw : recording_) Run(target_.renderer.get(), draw);
 }
 
-void SdlRenderer::Submit(SdlDraw draw) {
+void SdlRenderer::Submit(const SdlDraw& draw) {
   if (redrawsOnlyChanges_) {
-    frame_.push_back(std::move(draw));
+    frame_.push_back(draw);
     hasUndrawn_ = true;
     return;
   }
   Run(target_.renderer.get(), draw);
-  if (isRecording_) Record(std::move(draw));
+  if (isRecording_) Record(draw);
 }
 
 void SdlRenderer::DrawNow() {

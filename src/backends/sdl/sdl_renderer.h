@@ -76,9 +76,9 @@ class SdlRenderer final : public Renderer {
   void Fill(const SDL_Rect& pixels, SDL_Color color);
   bool FillFlatCell(const Raster& raster, SDL_Color tint, const Rect& source,
                     const Rect& destination, const Rect& visible);
-  void Record(SdlDraw draw);
+  void Record(const SdlDraw& draw);
   // Draws now, or keeps for DrawWhatChanged.
-  void Submit(SdlDraw draw);
+  void Submit(const SdlDraw& draw);
   // Brings the pixels up to what has been asked of the frame so far.
   void DrawNow();
   void DrawWhatChanged();

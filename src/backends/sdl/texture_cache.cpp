@@ -27,16 +27,38 @@ Raster* StandIn(std::vector<Raster>& rasters, PixelSize size) {
 }  // namespace
 
 void TextureCache::BeginFrame(std::size_t budgetBytes) {
+  std::swap(lastFrame_, thisFrame_);
+  thisFrame_.clear();
+  nextOfLastFrame_ = 0;
   if (bytes_ > budgetBytes) Shrink(budgetBytes / 4 * 3);
   ++frame_;
   settledPixels_ = 0;
 }
 
+// The last frame's answer for the same ask at the same point, or a step later if something it
+// asked for is no longer asked for.
+Raster* TextureCache::AsLastFrame(std::uint64_t shape, PixelSize size) {
+  for (std::size_t at = nextOfLastFrame_; at < lastFrame_.size() && at <= nextOfLastFrame_ + 1;
+       ++at) {
+    const Answer& answer = lastFrame_[at];
+    if (answer.shape != shape || answer.size != size) continue;
+    nextOfLastFrame_ = at + 1;
+    thisFrame_.push_back(answer);
+    return answer.raster;
+  }
+  return nullptr;
+}
+
 const Raster& TextureCache::Get(std::uint64_t shape, PixelSize size,
                                 const std::function<Raster(PixelSize)>& rasterise) {
+  if (Raster* const answered = AsLastFrame(shape, size)) {
+    answered->lastUsed = frame_;
+    return *answered;
+  }
   Shape& known = shapes_[shape];
   const auto exact = std::ranges::find(known.rasters, size, &Raster::size);
   Raster* raster = exact == known.rasters.end() ? nullptr : &*exact;
+  if (raster) thisFrame_.push_back({shape, size, raster});
 
   if (!raster && sizing_ == Sizing::kOnceSettled && !known.rasters.empty()) {
     const int pixels = size.width * size.height;
@@ -59,6 +81,9 @@ void TextureCache::Put(std::uint64_t shape, PixelSize size, Raster raster) {
 }
 
 Raster& TextureCache::Add(Shape& shape, PixelSize size, Raster raster) {
+  // The shape's rasters may move.
+  lastFrame_.clear();
+  thisFrame_.clear();
   Raster& added = shape.rasters.emplace_back(std::move(raster));
   added.size = size;
   bytes_ += Bytes(added);
@@ -76,6 +101,7 @@ bool TextureCache::HasSettled(Shape& shape, PixelSize size) const {
 }
 
 void TextureCache::Shrink(std::size_t targetBytes) {
+  lastFrame_.clear();
   std::map<std::int64_t, std::size_t> bytesByLastUse;
   for (const auto& [key, shape] : shapes_) {
     for (const Raster& raster : shape.rasters) bytesByLastUse[raster.lastUsed] += Bytes(raster);

@@ -25,6 +25,8 @@ struct Raster {
   // Tells this texture apart from every other of the run, even one at the same address later.
   std::uint64_t serial = 0;
   bool opaque = false;
+  // What of it is not wholly transparent: all of it where it is opaque, none where it is blank.
+  SDL_Rect visible{};
   // Of a sliced picture: a run for each row, about the middle column,
   // and for each column, about the middle row.
   std::vector<FlatRun> rows;
@@ -75,12 +77,26 @@ class TextureCache {
     std::vector<Request> requests;  // For sizes that have no raster yet.
   };
 
+  // A raster that a frame was answered with, at the size it asked for.
+  struct Answer {
+    std::uint64_t shape;
+    PixelSize size;
+    Raster* raster;
+  };
+
+  Raster* AsLastFrame(std::uint64_t shape, PixelSize size);
   bool HasSettled(Shape& shape, PixelSize size) const;
   Raster& Add(Shape& shape, PixelSize size, Raster raster);
   void Shrink(std::size_t targetBytes);
 
   Sizing sizing_;
   std::unordered_map<std::uint64_t, Shape> shapes_;
+  // A frame mostly asks for what the last asked for, in the same order. Looking each up in a
+  // table of hundreds, scattered in memory, costs more than all else about a raster, so the last
+  // frame's answers are tried first, in order. Any change to the rasters forgets them.
+  std::vector<Answer> lastFrame_;
+  std::vector<Answer> thisFrame_;
+  std::size_t nextOfLastFrame_ = 0;
   std::size_t bytes_ = 0;
   std::int64_t frame_ = 0;
   int settledPixels_ = 0;  // Rasterised in this frame in place of a stand-in.

@@ -1,6 +1,7 @@
 #include "platform/scene/runtime.h"
 
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -52,6 +53,14 @@ void Runtime::Draw() {
 
   // What a frame of the busiest field leaves of a sixtieth of a second, on a slow machine.
   constexpr double kPreparingSeconds = 0.004;
+  PrepareQueued(kPreparingSeconds);
+}
+
+void Runtime::FinishPreparing() {
+  while (IsPreparing()) PrepareQueued(std::numeric_limits<double>::infinity());
+}
+
+void Runtime::PrepareQueued(double seconds) {
   while (!toPrepare_.empty() && !toPrepare_.front()) toPrepare_.pop_front();
   if (toPrepare_.empty()) return;
   Renderer& renderer = services_.renderer;
@@ -63,7 +72,7 @@ void Runtime::Draw() {
     isInWorld = isInWorld && above->space() == Node::Space::kInherited;
   }
   if (isInWorld) camera.position = node.WorldPosition();
-  renderer.BeginPreparing(kPreparingSeconds);
+  renderer.BeginPreparing(seconds);
   View(*this, node).Prepare();
   camera.position = cameraAt;
   if (renderer.EndPreparing()) toPrepare_.pop_front();

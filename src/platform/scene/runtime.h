@@ -89,6 +89,8 @@ class Runtime {
   bool IsPreparing() const {
     return std::ranges::any_of(toPrepare_, [](const Handle<Node>& node) { return bool(node); });
   }
+  // Gets all that is queued ready at once, however long it takes.
+  void FinishPreparing();
 
   // The run's one T, made on first use: what would otherwise be a static.
   template <typename T>
@@ -112,6 +114,8 @@ class Runtime {
   static inline char kTypeTag = 0;
 
   void FitViewport();
+  // Gets the first node queued ready, for up to that many seconds.
+  void PrepareQueued(double seconds);
   void SwitchScenes();
   void DestroyScene(bool keptToo);
 

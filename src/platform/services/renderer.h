@@ -59,7 +59,8 @@ class Renderer {
 
   // Until EndPreparing, a draw only makes ready what it would need, such as rasters, and shows
   // nothing; once `seconds` have gone by, or fewer in a frame that has drawn long already, it does
-  // not even that. EndPreparing answers whether all was made ready in time.
+  // not even that; endless `seconds` leave it all the time it takes. EndPreparing answers whether
+  // all was made ready in time.
   virtual void BeginPreparing(double seconds) = 0;
   virtual bool EndPreparing() = 0;
 };
