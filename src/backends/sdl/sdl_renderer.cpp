@@ -119,6 +119,29 @@ void SetDrawColor(SDL_Renderer* renderer, SDL_Color bytes) {
   SDL_SetRenderDrawBlendMode(renderer, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// The software renderer fills the 64-byte blocks of a row past the cache, and then the rest of
+// the row through it, which stalls on every row: a thin panel rim took 0.25 ms. So where there is
+// no blending, the rectangle's first columns up to a 16-byte boundary, its blocks, and what is left
+// over are filled one after the other, each whole: three to four times faster.
+void FillInParts(SDL_Renderer* renderer, const SdlDraw& draw) {
+  SetDrawColor(renderer, draw.color);
+  const SDL_Rect& pixels = draw.from;
+  std::array<SDL_Rect, 3> parts{pixels, {}, {}};
+  if (draw.color.a == 255) {
+    constexpr int kBlock = 16;  // Pixels of 4 bytes.
+    const int lead = std::min((4 - pixels.x % 4) % 4, pixels.w);
+    const int blocks = (pixels.w - lead) / kBlock * kBlock;
+    if (blocks > 0) {
+      parts = {SDL_Rect{pixels.x, pixels.y, lead, pixels.h},
+               {pixels.x + lead, pixels.y, blocks, pixels.h},
+               {pixels.x + lead + blocks, pixels.y, pixels.w - lead - blocks, pixels.h}};
+    }
+  }
+  for (const SDL_Rect& part : parts) {
+    if (part.w > 0 && part.h > 0) SDL_RenderFillRect(renderer, &part);
+  }
+}
+
 void Run(SDL_Renderer* renderer, const SdlDraw& draw) {
   switch (draw.kind) {
     case SdlDraw::Kind::kClear:
@@ -126,10 +149,7 @@ void Run(SDL_Renderer* renderer, const SdlDraw& draw) {
       SDL_RenderClear(renderer);
       break;
     case SdlDraw::Kind::kClip: SDL_RenderSetClipRect(renderer, &draw.from); break;
-    case SdlDraw::Kind::kFill:
-      SetDrawColor(renderer, draw.color);
-      SDL_RenderFillRect(renderer, &draw.from);
-      break;
+    case SdlDraw::Kind::kFill: FillInParts(renderer, draw); break;
     case SdlDraw::Kind::kCopy:
       SetTint(draw);
       SDL_RenderCopyF(renderer, draw.texture, &draw.from, &draw.to);
@@ -334,25 +354,8 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
 void SdlRenderer::Fill(const SDL_Rect& pixels, SDL_Color color) {
   if (color.a == 0) return;
   ClearUnlessCovered(ToRect(pixels), color.a == 255);
-  // The software renderer fills the 64-byte blocks of a row past the cache, and then the rest of
-  // the row through it, which stalls on every row: a thin panel rim took 0.25 ms. So where there
-  // is no blending, the rectangle's first columns up to a 16-byte boundary, its blocks, and what
-  // is left over are filled one after the other, each whole: three to four times faster.
-  std::array<SDL_Rect, 3> parts{pixels, {}, {}};
-  if (color.a == 255) {
-    constexpr int kBlock = 16;  // Pixels of 4 bytes.
-    const int lead = std::min((4 - pixels.x % 4) % 4, pixels.w);
-    const int blocks = (pixels.w - lead) / kBlock * kBlock;
-    if (blocks > 0) {
-      parts = {SDL_Rect{pixels.x, pixels.y, lead, pixels.h},
-               {pixels.x + lead, pixels.y, blocks, pixels.h},
-               {pixels.x + lead + blocks, pixels.y, pixels.w - lead - blocks, pixels.h}};
-    }
-  }
-  for (const SDL_Rect& part : parts) {
-    if (part.w > 0 && part.h > 0)
-      Submit({.kind = SdlDraw::Kind::kFill, .color = color, .from = part});
-  }
+  if (pixels.w > 0 && pixels.h > 0)
+    Submit({.kind = SdlDraw::Kind::kFill, .color = color, .from = pixels});
 }
 
 void SdlRenderer::DrawPicture(std::string_view picture, const Quad& quad, Color tint,
