@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_fonts.h"
+#include "backends/sdl/texture_cache.h"
 #include "platform/widgets/text_layout.h"
 #include "support/expectations.h"
 #include "support/temp_folder.h"
@@ -248,6 +249,28 @@ TEST_F(SdlRendererTest, APictureCopiedWithoutItsTransparentMarginLandsWhereItWou
     EXPECT_EQ(RowAt(y, 10, 30), "............rr......") << y;
   }
   EXPECT_EQ(RowAt(48, 40, 60), "....................");
+}
+
+// A nine-slice that keeps its size is drawn once into a picture of its own, then copied whole:
+// it must look as its cells did, tinted, clipped and moved.
+TEST_F(SdlRendererTest, ANineSliceThatKeepsItsSizeLooksAsItsCellsDid) {
+  const auto frame = [&](Vec2 at, Color tint) {
+    renderer_.BeginFrame(kBlack, 1);
+    renderer_.SetClip({{0, 0}, {40, 100}});
+    renderer_.DrawSliced("frame", {at, at + Vec2{45, 25}}, 6, 1, tint);
+    renderer_.EndFrame();
+    std::string rows;
+    for (const int y : {0, 3, 5, 8, 15, 27, 29, 31}) rows += RowAt(y, 0, 60) + "\n";
+    return rows;
+  };
+  const std::string asCells = frame({5, 5}, kWhite);
+  const std::string blueAsCells = frame({5, 5}, kBlue);
+  for (int i = 0; i < 2 * TextureCache::kFramesToSettle; ++i) frame({5, 5}, kWhite);
+  EXPECT_EQ(frame({5, 5}, kWhite), asCells);
+  EXPECT_EQ(frame({5, 5}, kBlue), blueAsCells);
+  const std::string moved = frame({0, 2}, kWhite);
+  EXPECT_EQ(moved.substr(0, 61), RowAt(0, 0, 60) + "\n");
+  EXPECT_EQ(RowAt(2, 0, 60), "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr....................");
 }
 
 TEST_F(SdlRendererTest, AMissingOrBrokenPictureIsFatal) {

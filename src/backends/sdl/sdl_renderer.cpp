@@ -34,6 +34,18 @@ struct SdlDraw {
   bool drawsWhole = false;
 };
 
+// A nine-slice at one size, drawn once into a picture of its own.
+struct ComposedSlices {
+  std::uint64_t serial = 0;  // Of the picture's raster.
+  Vec2 size;
+  Vec2 rim;
+  Vec2 sourceRim;
+  std::int64_t lastFrame = 0;
+  int frames = 0;  // In a row that have asked for it.
+  bool failed = false;
+  Raster raster;
+};
+
 namespace {
 
 // Halves round up even after a little float error, so a size of 50.5 does not flicker.
@@ -315,6 +327,13 @@ Vec2 SdlRenderer::PictureSize(std::string_view picture) { return rasters_->Pictu
 
 void SdlRenderer::BeginFrame(Color background, float canvasScale) {
   frameStart_ = std::chrono::steady_clock::now();
+  // A panel's frame that has not been drawn for a few seconds is let go.
+  constexpr std::int64_t kComposedFrames = 180;
+  if (++frameNumber_ % kComposedFrames == 0) {
+    std::erase_if(composed_, [this](const auto& entry) {
+      return entry.second->lastFrame < frameNumber_ - kComposedFrames;
+    });
+  }
   canvasScale_ = canvasScale;
   frame_.clear();
   hasUndrawn_ = true;
@@ -324,7 +343,7 @@ void SdlRenderer::BeginFrame(Color background, float canvasScale) {
 }
 
 void SdlRenderer::ClearIfDue() {
-  if (!dueClear_) return;
+  if (!dueClear_ || capture_) return;
   Submit(
       {.kind = SdlDraw::Kind::kClear, .color = ToBytes(*std::exchange(dueClear_, std::nullopt))});
 }
@@ -332,7 +351,8 @@ void SdlRenderer::ClearIfDue() {
 // Clearing the window costs as much as copying a backdrop over all of it.
 void SdlRenderer::ClearUnlessCovered(const Rect& destination, bool opaque) {
   const Rect window = WindowRect();
-  if (dueClear_ && opaque && clip_ == window && destination.Intersection(window) == window) {
+  if (dueClear_ && !capture_ && opaque && clip_ == window &&
+      destination.Intersection(window) == window) {
     dueClear_.reset();
   }
   ClearIfDue();
@@ -424,7 +444,87 @@ void SdlRenderer::DrawSliced(std::string_view picture, const Rect& rect, float b
   const Vec2 rim{rimWithin(shownRim, wanted.x), rimWithin(shownRim, wanted.y)};
   const Vec2 scaledRim = Over(Times(rim, whole.max), wanted);
   const Vec2 sourceRim{rimWithin(scaledRim.x, whole.max.x), rimWithin(scaledRim.y, whole.max.y)};
+  if (const Raster* composed = Composed(raster, box.Size(), rim, sourceRim)) {
+    Copy(*composed, tint, {{}, box.Size()}, box);
+    return;
+  }
+  DrawCells(raster, draw, box, rim, sourceRim);
+}
 
+// The frame of a panel is its cells again and again: once it has kept its size for a few frames,
+// they are drawn once into a picture of their own, without the tint, which is then copied whole.
+// The copy blends each pixel as the cell's own copy would have, and a frame has one draw for it in
+// place of a dozen or more.
+const Raster* SdlRenderer::Composed(const Raster& raster, Vec2 size, Vec2 rim, Vec2 sourceRim) {
+  const std::uint64_t key = Mix(
+      Mix(Mix(raster.serial, Bits(size.x) << 32 | Bits(size.y)), Bits(rim.x) << 32 | Bits(rim.y)),
+      Bits(sourceRim.x) << 32 | Bits(sourceRim.y));
+  std::unique_ptr<ComposedSlices>& entry = composed_[key];
+  if (!entry || entry->serial != raster.serial || entry->size != size || entry->rim != rim ||
+      entry->sourceRim != sourceRim) {
+    entry = std::make_unique<ComposedSlices>(
+        ComposedSlices{.serial = raster.serial, .size = size, .rim = rim, .sourceRim = sourceRim});
+  }
+  ComposedSlices& composed = *entry;
+  if (composed.lastFrame < frameNumber_ - 1) composed.frames = 0;
+  if (composed.lastFrame != frameNumber_) ++composed.frames;
+  composed.lastFrame = frameNumber_;
+  if (composed.raster.texture || composed.failed) {
+    return composed.raster.texture ? &composed.raster : nullptr;
+  }
+  if (composed.frames < TextureCache::kFramesToSettle) return nullptr;
+
+  // The cells, as they would be drawn untinted at the corner of a target of their own.
+  std::vector<SdlDraw> cells;
+  const Rect clip = std::exchange(clip_, Rect{{}, size});
+  capture_ = &cells;
+  DrawCells(raster, Tint(raster, kWhite), {{}, size}, rim, sourceRim);
+  capture_ = nullptr;
+  clip_ = clip;
+
+  SDL_Renderer* const renderer = target_.renderer.get();
+  const PixelSize pixels{static_cast<int>(size.x), static_cast<int>(size.y)};
+  SdlPtr<SDL_Texture> texture{SDL_CreateTexture(
+      renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixels.width, pixels.height)};
+  SDL_Texture* const before = SDL_GetRenderTarget(renderer);
+  SDL_Rect viewport{};
+  SDL_Rect clipInSdl{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  SDL_RenderGetClipRect(renderer, &clipInSdl);
+  const bool wasClipped = SDL_RenderIsClipEnabled(renderer);
+  if (!texture || SDL_SetRenderTarget(renderer, texture.get()) != 0) {
+    composed.failed = true;
+    return nullptr;
+  }
+  // Each cell's pixels go in as they are, to be blended only when the whole is copied.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  for (SdlDraw cell : cells) {
+    cell.blend = SDL_BLENDMODE_NONE;
+    if (cell.kind == SdlDraw::Kind::kFill) {
+      SDL_SetRenderDrawColor(renderer, cell.color.r, cell.color.g, cell.color.b, cell.color.a);
+      SDL_RenderFillRect(renderer, &cell.from);
+    } else if (cell.kind == SdlDraw::Kind::kCopy) {
+      SetTint(cell);
+      SDL_RenderCopyF(renderer, cell.texture, &cell.from, &cell.to);
+    }
+  }
+  SDL_SetRenderTarget(renderer, before);
+  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_RenderSetClipRect(renderer, wasClipped ? &clipInSdl : nullptr);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+
+  composed.raster.texture = std::move(texture);
+  composed.raster.pixels = {0, 0, pixels.width, pixels.height};
+  composed.raster.visible = composed.raster.pixels;
+  composed.raster.serial = kComposedSerials | ++composedCount_;
+  return &composed.raster;
+}
+
+void SdlRenderer::DrawCells(const Raster& raster, const SdlDraw& draw, const Rect& box, Vec2 rim,
+                            Vec2 sourceRim) {
+  const Rect whole{{}, SizeOf(raster)};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect source = Slice(whole, sourceRim, column, row);
@@ -666,6 +766,10 @@ void SdlRenderer::ReplayRecording() {
 }
 
 void SdlRenderer::Submit(const SdlDraw& draw) {
+  if (capture_) {
+    capture_->push_back(draw);
+    return;
+  }
   if (redrawsOnlyChanges_) {
     frame_.push_back(draw);
     hasUndrawn_ = true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/services/renderer.h"
@@ -20,6 +21,7 @@ class SdlFonts;
 struct Raster;
 struct RenderTarget;
 struct SdlDraw;
+struct ComposedSlices;
 
 // Draws the SVG pictures below `resources`/art. Whatever is upright and at rest is copied pixel for
 // pixel from a raster of its own size. Where the target keeps its pixels from one frame to the
@@ -76,6 +78,9 @@ class SdlRenderer final : public Renderer {
   void Fill(const SDL_Rect& pixels, SDL_Color color);
   bool FillFlatCell(const Raster& raster, SDL_Color tint, const Rect& source,
                     const Rect& destination, const Rect& visible);
+  void DrawCells(const Raster& raster, const SdlDraw& draw, const Rect& box, Vec2 rim,
+                 Vec2 sourceRim);
+  const Raster* Composed(const Raster& raster, Vec2 size, Vec2 rim, Vec2 sourceRim);
   void Record(const SdlDraw& draw);
   // Draws now, or keeps for DrawWhatChanged.
   void Submit(const SdlDraw& draw);
@@ -103,6 +108,14 @@ class SdlRenderer final : public Renderer {
   std::optional<Color> dueClear_;  // The background, until the window has been cleared.
   bool isRecording_ = false;
   std::vector<SdlDraw> recording_;
+
+  // Their serials are told apart from those of the pictures and glyphs.
+  static constexpr std::uint64_t kComposedSerials = std::uint64_t{1} << 63;
+  // Nine-slices at one size, each drawn once into a picture of its own.
+  std::unordered_map<std::uint64_t, std::unique_ptr<ComposedSlices>> composed_;
+  std::uint64_t composedCount_ = 0;
+  std::int64_t frameNumber_ = 0;
+  std::vector<SdlDraw>* capture_ = nullptr;  // Where a draw goes in place of the frame.
 
   // Tiles of this many pixels; beyond so many rectangles to draw again, one around them all.
   static constexpr int kTile = 16;
