@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <vector>
 
 #include "backends/sdl/sdl_fonts.h"
@@ -163,6 +164,20 @@ TEST_F(SdlRendererTest, ASectorSweepsClockwiseFromTwelve) {
   EXPECT_EQ(RowAt(30, 48, 52), "..rr");
   EXPECT_EQ(RowAt(70, 25, 75), std::string(50, 'r'));
   EXPECT_EQ(RowAt(52, 20, 24), "....");
+}
+
+// In each quarter the hand can be in, a point just behind it is swept and one just ahead is not.
+TEST_F(SdlRendererTest, ASectorStopsAtItsHandInEveryQuarter) {
+  for (const float turns : {0.1f, 0.2f, 0.3f, 0.45f, 0.6f, 0.7f, 0.85f, 0.95f}) {
+    renderer_.BeginFrame(kBlack, 1);
+    renderer_.DrawSector("disc", {{0, 0}, {100, 100}}, turns, kRed);
+    for (const float past : {-0.03f, 0.03f}) {
+      const float angle = (turns + past) * 2 * std::numbers::pi_v<float>;
+      const int x = static_cast<int>(std::lround(50 + 30 * std::sin(angle)));
+      const int y = static_cast<int>(std::lround(50 - 30 * std::cos(angle)));
+      EXPECT_EQ(RowAt(y, x, x + 1), past < 0 ? "r" : ".") << turns << " at " << x << "," << y;
+    }
+  }
 }
 
 TEST_F(SdlRendererTest, ACaptureIsAPictureUntilItIsReplaced) {

@@ -31,7 +31,7 @@ void BareQuads(benchmark::State& state) {
     scene.renderer().ReplayRecording();
     scene.renderer().Finish();
   }
-  state.counters["sdl_calls"] = frames ? static_cast<double>(calls) / frames : 0;
+  state.counters["draws"] = frames ? static_cast<double>(calls) / frames : 0;
 }
 BENCHMARK(BareQuads)->Name("Frame/BareQuads")->UseRealTime()->Unit(benchmark::kMillisecond);
 

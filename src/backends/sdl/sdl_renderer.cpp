@@ -48,6 +48,14 @@ struct ComposedSlices {
 
 namespace {
 
+std::size_t BytesOf(Vec2 size) {
+  return std::size_t{4} * static_cast<std::size_t>(size.x * size.y);
+}
+std::size_t BytesOf(const Raster& raster) {
+  return std::size_t{4} * static_cast<std::size_t>(raster.pixels.w) *
+         static_cast<std::size_t>(raster.pixels.h);
+}
+
 // Halves round up even after a little float error, so a size of 50.5 does not flicker.
 float Snap(float value) { return std::floor(value + 0.51f); }
 Vec2 Snap(Vec2 point) { return {Snap(point.x), Snap(point.y)}; }
@@ -331,7 +339,10 @@ void SdlRenderer::BeginFrame(Color background, float canvasScale) {
   constexpr std::int64_t kComposedFrames = 180;
   if (++frameNumber_ % kComposedFrames == 0) {
     std::erase_if(composed_, [this](const auto& entry) {
-      return entry.second->lastFrame < frameNumber_ - kComposedFrames;
+      const ComposedSlices& composed = *entry.second;
+      if (composed.lastFrame >= frameNumber_ - kComposedFrames) return false;
+      if (composed.raster.texture) composedBytes_ -= BytesOf(composed.raster);
+      return true;
     });
   }
   canvasScale_ = canvasScale;
@@ -462,6 +473,7 @@ const Raster* SdlRenderer::Composed(const Raster& raster, Vec2 size, Vec2 rim, V
   std::unique_ptr<ComposedSlices>& entry = composed_[key];
   if (!entry || entry->serial != raster.serial || entry->size != size || entry->rim != rim ||
       entry->sourceRim != sourceRim) {
+    if (entry && entry->raster.texture) composedBytes_ -= BytesOf(entry->raster);
     entry = std::make_unique<ComposedSlices>(
         ComposedSlices{.serial = raster.serial, .size = size, .rim = rim, .sourceRim = sourceRim});
   }
@@ -472,7 +484,11 @@ const Raster* SdlRenderer::Composed(const Raster& raster, Vec2 size, Vec2 rim, V
   if (composed.raster.texture || composed.failed) {
     return composed.raster.texture ? &composed.raster : nullptr;
   }
-  if (composed.frames < TextureCache::kFramesToSettle) return nullptr;
+  // Beyond its budget, as while a window is resized a step at a time, a frame draws its cells.
+  constexpr std::size_t kComposedBudget = std::size_t{16} << 20;
+  const std::size_t bytes = BytesOf(size);
+  if (composed.frames < TextureCache::kFramesToSettle || composedBytes_ + bytes > kComposedBudget)
+    return nullptr;
 
   // The cells, as they would be drawn untinted at the corner of a target of their own.
   std::vector<SdlDraw> cells;
@@ -518,6 +534,9 @@ const Raster* SdlRenderer::Composed(const Raster& raster, Vec2 size, Vec2 rim, V
   composed.raster.texture = std::move(texture);
   composed.raster.pixels = {0, 0, pixels.width, pixels.height};
   composed.raster.visible = composed.raster.pixels;
+  // The cells cover the whole box, so an opaque picture composes an opaque one.
+  composed.raster.opaque = raster.opaque;
+  composedBytes_ += bytes;
   composed.raster.serial = kComposedSerials | ++composedCount_;
   return &composed.raster;
 }
@@ -606,7 +625,9 @@ void SdlRenderer::DrawSector(std::string_view picture, const Rect& rect, float t
   const Rect whole{{}, SizeOf(raster)};
   const auto copy = [&](Vec2 from, Vec2 to) {
     const Rect part{from, to};
-    if (!part.Empty()) Copy(raster, tint, Map(part, box, whole), part);
+    // A stand-in raster of another size still gives each line at least a line of its own.
+    if (!part.Empty())
+      Copy(raster, tint, GrowToPixels(Map(part, box, whole)).Intersection(whole), part);
   };
   const Vec2 center = box.Center();
   const Vec2 split = box.min + Vec2{std::floor(box.Size().x / 2), std::floor(box.Size().y / 2)};

@@ -114,6 +114,7 @@ class SdlRenderer final : public Renderer {
   // Nine-slices at one size, each drawn once into a picture of its own.
   std::unordered_map<std::uint64_t, std::unique_ptr<ComposedSlices>> composed_;
   std::uint64_t composedCount_ = 0;
+  std::size_t composedBytes_ = 0;
   std::int64_t frameNumber_ = 0;
   std::vector<SdlDraw>* capture_ = nullptr;  // Where a draw goes in place of the frame.
 
