@@ -187,6 +187,9 @@ TEST_F(SdlRendererTest, ACaptureIsAPictureUntilItIsReplaced) {
     renderer_.Capture("view", {{10, 0}, {14, 10}});
   }
   EXPECT_EQ(renderer_.PictureSize("view"), (Vec2{8, 20}));
+  renderer_.BeginPreparing(60);
+  renderer_.DrawPicture("view", {{3, 5}, {4, 10}}, kWhite, kUnitRect);
+  EXPECT_TRUE(renderer_.EndPreparing());
   renderer_.BeginFrame(kWhite, 0.5f);
   renderer_.DrawPicture("view", {{3, 5}, {4, 10}}, kWhite, kUnitRect);
   EXPECT_EQ(RowAt(5, 0, 6), "wbb..w");

@@ -143,9 +143,11 @@ const Raster& RasterStore::OfPicture(std::string_view picture, Vec2 size, Pictur
 
 bool RasterStore::Prepare(std::string_view picture, Vec2 size, PictureVariant variant,
                           const std::function<bool()>& hasTime) {
+  // A captured picture has no source to rasterise, and is ready already.
+  if (kept_.contains(picture)) return true;
   const PixelSize wanted = Capped(size);
-  const bool isPlain = variant.band == Band() && !variant.sliced && !variant.mirrorX &&
-                       !variant.mirrorY && !kept_.contains(picture);
+  const bool isPlain =
+      variant.band == Band() && !variant.sliced && !variant.mirrorX && !variant.mirrorY;
   const Source& source = SourceOf(picture);
   const std::uint64_t shape = ShapeOf(source, variant);
   // Only a first raster is made at exactly the size asked; the cache decides on the others.
