@@ -253,6 +253,30 @@ TEST_F(FirstRun, TheLineOfTheFlameWaitsWhileTheFingerStillShowsThePresent) {
   EXPECT_EQ(store().Get(kBurningPurchases), 0);
 }
 
+// The popup was opened while its round still cost, and the step that gives it free came under it.
+TEST_F(FirstRun, AFlameOpenedEarlyStillGivesTheFreeRound) {
+  store().Set(kTutorialStep, 3);
+  store().Set(kDiamonds, 50);
+  EnterField();
+  while (!hub().isInfinity && Step() == 3) DoAsTheFingerShows();
+  Tap("Panel_BackArrowBtn");
+  Tap("BurningAcativePanel");
+  Wait(0.5);
+  ASSERT_EQ(Step(), 3);
+  EXPECT_TRUE(Sees("Hold the button"));
+  WaitUntil([this] { return Step() == 4; }, 6);
+  Wait(0.5);
+  EXPECT_TRUE(Sees("The first round is free"));
+  EXPECT_EQ(runtime().Instance<Burning>()->Burning_priceText->text(), "0");
+  EXPECT_FALSE(Sees("Hold the button"));
+  ASSERT_TRUE(Fingertip());
+  driver().Tap(*Fingertip());
+  WaitUntil([this] { return Step() == 5; }, 2);
+  EXPECT_EQ(store().Get(kDiamonds), 50);
+  EXPECT_EQ(store().Get(kBurningPurchases), 0);
+  EXPECT_GT(store().Get(kBurningSeconds), 0);
+}
+
 TEST_F(FirstRun, WaitsForTheAttendancePopup) {
   store().Write("ATTENDANCE_CHECK__IS_AUTO_CHECK", true);
   LoadMainScene();

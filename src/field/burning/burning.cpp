@@ -27,6 +27,10 @@ void Burning::StartBurning() {
 
 void Burning::Update() {
   if (hold_.Tick(DeltaTime(), runtime().input()) && RepeatsWhileHeld()) Burning_Doing();
+  // The tutorial may reach its free go, or leave it, while the popup stays open.
+  if (IsFreeGoDue() != shownFree_ || RepeatsWhileHeld() != shownRepeating_) {
+    Burning_PriceText(!IsFreeGoDue());
+  }
   Refresh();
 }
 
@@ -39,6 +43,8 @@ int Burning::Price() const {
 int Burning::SecondsPerPurchase() const { return kSecondsPerPurchase + PF().Burning_plusTime; }
 
 void Burning::Burning_PriceText(bool isPrint) {
+  shownFree_ = !isPrint;
+  shownRepeating_ = RepeatsWhileHeld();
   Burning_priceText->SetText(std::to_string(isPrint ? Price() : 0));
   gainText->SetText("+" + std::to_string(SecondsPerPurchase()) + Localize("초"));
   holdHint->SetActive(RepeatsWhileHeld());

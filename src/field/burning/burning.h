@@ -63,6 +63,9 @@ class Burning : public GameComponent {
   void BurningDoveList(float deleteTime);
 
   bool lit_ = false;  // On, whether suspended or not.
+  // What the popup's price and hint were last written for.
+  bool shownFree_ = false;
+  bool shownRepeating_ = true;
   HoldRepeat hold_{Burning_clickTimer};
 };
 
