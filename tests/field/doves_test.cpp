@@ -74,6 +74,11 @@ TEST_F(Doves, KeepTheirPlacesThroughAKillWhateverCameOrWent) {
          Tap("Food_ButtonUp");
          Wait(3.1);
        }},
+      {"sorted",
+       [&] {
+         Tap("OnSortBtnClick");
+         Wait(0.5);
+       }},
   };
   EnterField();
   AddDove(3, {1, 1});

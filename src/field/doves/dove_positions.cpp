@@ -43,9 +43,13 @@ void DovePositions::PositionReset() {
     if (eat.isCupid) continue;
     dove->KillTweens();
     dove->scale = Uniform(1);
-    dove->Animate().MoveLocal(
-        kFirstCell + Vec2{static_cast<float>(column), static_cast<float>(-row)} * kSpacing,
-        kSortSeconds);
+    // Each stores every place: tweens end in the order they began, so the last to end finds all
+    // of them in their cells, and one that is cut short by a drag or a merge is saved by that.
+    dove->Animate()
+        .MoveLocal(
+            kFirstCell + Vec2{static_cast<float>(column), static_cast<float>(-row)} * kSpacing,
+            kSortSeconds)
+        .Then(*this, [this] { DovePosSave(); });
   }
 }
 
