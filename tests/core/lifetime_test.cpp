@@ -96,6 +96,14 @@ TEST_F(Lifetime, PlayTimeCountsOnlyInPlayAndIsSavedByAPauseAndByQuitting) {
   EXPECT_EQ(store().Get(kTotalPlaySeconds), onReturn + 2);
 }
 
+TEST_F(Lifetime, AKillCostsAtMostTheSecondOfPlayUnderWay) {
+  EnterField();
+  const std::int64_t onEntry = data().totalPlayTime;
+  Wait(5.5);
+  driver().Kill();
+  EXPECT_EQ(store().Get(kTotalPlaySeconds), onEntry + 5);
+}
+
 TEST_F(Lifetime, BacksUpEveryHalfHourOnceTheFirstStepsAreDone) {
   struct CountingCloud : Component, CloudBackup {
     void SaveData() override { ++backups; }

@@ -120,6 +120,8 @@ Routine DataManager::CountPlayTime() {
     co_await Seconds(1);
     if (runtime().SceneIndex() < kMainScene) continue;
     totalPlayTime = SaturatingAdd(totalPlayTime, 1);
+    // Goes with this frame's commit, so that a kill costs at most the second under way.
+    store().SetAndSave(kTotalPlaySeconds, totalPlayTime);
     repeatQuest->UpdateRepeatQuestValue(RepeatQuestType::PlayTime, 1);
   }
 }
