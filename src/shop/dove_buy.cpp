@@ -82,7 +82,7 @@ void DoveBuy::Buy(int doveNumber, Currency currency) {
   const Vec2 point = data().RandomFieldPoint();
   DoveBuyText(doveNumber - 1);
   if (!store().Get(kDoveFound(doveNumber))) return NDB->NoPickUpOn();
-  if (!HasRoom(currency)) return PF().WarnOfFullField("둘기 마을이 꽉 찼어요.");
+  if (!HasRoom(currency)) return PF().WarnOfFullField(SEASON::_1);
 
   const bool withFeathers = currency == Currency::kFeathers;
   const bool paid = withFeathers

@@ -159,6 +159,8 @@ TEST_F(GoldenThrow, MayBeFreeOrALevelHigherAndIsNotChargedOnAFullField) {
   Throw();
   EXPECT_EQ(Flock().size(), 10);
   EXPECT_EQ(store().Get(kGoldenFeathers), 2);
+  EXPECT_TRUE(Sees("The night field is full."));
+  EXPECT_EQ(hub().doveCountTxt->color, kRed);
 }
 
 TEST_F(GoldenThrow, InTheTutorialBringsDove61AndOnlyTheFirstIsFree) {

@@ -63,19 +63,33 @@ TEST_F(DoveShopTest, AnUndiscoveredDoveIsRefusedByAPopupThatClosesWithThePanel) 
   EXPECT_FALSE(CanTap("NoPickUpOff"));
 }
 
-TEST_F(DoveShopTest, AFullSeason1FieldTakesNoMoreWhicheverFieldIsShown) {
+// Past the levels whose line suggests the upgrade, too. Only the day field's own counter flashes:
+// the night field's shows room.
+TEST_F(DoveShopTest, AFullDayFieldTakesNoMoreAndSaysSoWhicheverFieldIsShown) {
   PrepareSeason2Open();
-  PrepareDoves(1, 7);
+  PrepareDoves(1, 8);
   store().Set(kFeathers, 1'000'000);
   store().Set(kDiamonds, 100);
   EnterField();
-  bus().Basic_GetEvent<FIELD_MANAGER___BASIC__ACTIVE_FIELD>(SEASON::_2);
-  Wait(1);
-  bus().Basic_GetEvent<PANELS___PANEL__ACTIVE_PANEL>(PANEL_NAME::DOVE_BUY);
-  for (const char* button : {"DoveCreate:1", "DoveCreate:1", "DoveCreateDia:1"}) Tap(button);
-  EXPECT_TRUE(Sees("The field is full."));
+  for (const SEASON shown : {SEASON::_1, SEASON::_2}) {
+    for (const int level : {9, 10}) {
+      SCOPED_TRACE(testing::Message()
+                   << "season " << static_cast<int>(shown) << ", level " << level);
+      store().Set(kCapacityLevel, level);
+      bus().Basic_GetEvent<FIELD_MANAGER___BASIC__ACTIVE_FIELD>(shown);
+      Wait(1);
+      bus().Basic_GetEvent<PANELS___PANEL__ACTIVE_PANEL>(PANEL_NAME::DOVE_BUY);
+      for (const char* button : {"DoveCreate:1", "DoveCreateDia:1"}) {
+        hub().warningText->SetText("");
+        Tap(button);
+        EXPECT_TRUE(Sees("The day field is full.")) << button;
+        EXPECT_EQ(hub().doveCountTxt->color == kRed, shown == SEASON::_1) << button;
+        Wait(0.5);
+      }
+    }
+  }
   EXPECT_EQ(hub().doveCount, 8);
-  EXPECT_EQ(store().Get(kDovesBoughtWithFeathers(1)), 1);
+  EXPECT_EQ(store().Get(kDovesBoughtWithFeathers(1)), 0);
   EXPECT_EQ(store().Get(kDiamonds), 100);
 }
 
@@ -89,7 +103,7 @@ TEST_F(DoveShopTest, AFullNightFieldDoesNotStopADoveThatLandsOnTheDayField) {
   ASSERT_FALSE(hub().HasRoom(SEASON::_2));
   bus().Basic_GetEvent<PANELS___PANEL__ACTIVE_PANEL>(PANEL_NAME::DOVE_BUY);
   Tap("DoveCreate:1");
-  EXPECT_FALSE(Sees("The field is full."));
+  EXPECT_FALSE(Sees("field is full"));
   EXPECT_EQ(store().Get(kDovesBoughtWithFeathers(1)), 1);
   EXPECT_EQ(store().Get(kDovesOnField(1)), 1);
   EXPECT_EQ(hub().Season2Dove_doveCount, 10);

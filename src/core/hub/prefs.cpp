@@ -154,9 +154,13 @@ void Prefs::WarningPanel(std::string text) {
   warning->Animate().FadeTo(0, kWarningFadeSeconds, Ease::kInQuart);
 }
 
-void Prefs::WarnOfFullField(std::string_view hintTerm) {
-  if (store().Get(kCapacityLevel) <= kLastHintedCapacityLevel) WarningPanel(Localize(hintTerm));
-  DoveFail();
+void Prefs::WarnOfFullField(SEASON full, std::string_view hintTerm) {
+  const bool hints = full == SEASON::_1 && !hintTerm.empty() &&
+                     store().Get(kCapacityLevel) <= kLastHintedCapacityLevel;
+  const std::string_view named =
+      full == SEASON::_1 ? "낮의 들판이 꽉 찼어요." : "밤의 들판이 꽉 찼어요.";
+  WarningPanel(Localize(hints ? hintTerm : named));
+  if (ShownSeason() == full) DoveFail();
 }
 
 }  // namespace featherfield

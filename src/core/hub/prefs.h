@@ -111,8 +111,10 @@ class Prefs : public GameComponent, public Modifiers {
   void DoveFail() { Warning_TextFail(doveCountTxt); }
   void FoodFail() { Warning_TextFail(foodText); }
   void Warning_TextFail(const Handle<Text>& label) { StartRoutine(FlashRed(label)); }
-  // The field is full. `hintTerm` is shown only while the capacity upgrade is still low.
-  void WarnOfFullField(std::string_view hintTerm);
+  // That field has no room: a line that names it, or on the day field, while its capacity upgrade
+  // is still low, `hintTerm` when there is one; and a flash of the dove counter while it shows that
+  // field, for the other field's counter would show room.
+  void WarnOfFullField(SEASON full, std::string_view hintTerm = {});
 
  private:
   void OnAdded() override { Instance<Prefs>() = this; }

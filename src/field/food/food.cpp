@@ -56,7 +56,8 @@ void Food::Food_ButtonUp() {
 
 bool Food::CheckRoom() {
   if (PF().HasRoom(SEASON::_1)) return true;
-  if (ShownSeason() == SEASON::_1) PF().WarnOfFullField("n아이템-둘기 최대치 증가를 구매해보세요.");
+  if (ShownSeason() == SEASON::_1)
+    PF().WarnOfFullField(SEASON::_1, "n아이템-둘기 최대치 증가를 구매해보세요.");
   return false;
 }
 

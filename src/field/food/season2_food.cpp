@@ -24,10 +24,7 @@ int GoldFeatherCost(int doveNumber) {
 }
 
 void Season2Food::Food_Season2FoodThrow() {
-  if (!PF().HasRoom(SEASON::_2)) {
-    PF().DoveFail();
-    return;
-  }
+  if (!PF().HasRoom(SEASON::_2)) return PF().WarnOfFullField(SEASON::_2);
   // The tutorial always brings the first dove, and the very first is on the house.
   const bool inTutorial = bus().Basic_GetEvent<TUTORIAL___SEASON2__GET_IS_ON>().value_or(false);
   const bool isFree = inTutorial && !store().Get(kDoveFound(kFirstSeason2Dove));
