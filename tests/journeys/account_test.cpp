@@ -184,11 +184,13 @@ TEST_F(Account, ANodeThatAnotherDeviceFilledFirstIsNotOverwritten) {
   const Json theirs = Copy(NodeKey());
   OpenCloudPanel();
   testing::internal::CaptureStderr();
-  for (const CloudFault read : {CloudFault::kNone, CloudFault::kFail}) {
+  // A read that fails does not say whose the copy is.
+  for (const auto& [read, why] : {std::pair{CloudFault::kNone, "another device's game"},
+                                  {CloudFault::kFail, "couldn't be read"}}) {
     FailWhere(CloudCall::Kind::kRead, "GameData", read);
     TapAndConfirm("OnFBSaveBtnClick");
     EXPECT_TRUE(Sees("The backup failed!"));
-    EXPECT_TRUE(Sees("another device's game"));
+    EXPECT_TRUE(Sees(why));
     ExpectAllTextsFit();
     Tap(kOk);
   }
@@ -204,6 +206,27 @@ TEST_F(Account, ANodeThatAnotherDeviceFilledFirstIsNotOverwritten) {
   EXPECT_EQ(Copy(NodeKey()), theirs);
   Restart();
   AwaitLoadPrompt();
+}
+
+// The node holds only the account's own record: once it can be read, nothing stands in the way.
+TEST_F(Account, AFailedReadBeforeTheFirstBackupIsNoOtherDevicesGame) {
+  PrepareReturningPlayer();
+  EnterField();
+  OpenCloudPanel();
+  FailWhere(CloudCall::Kind::kRead, "GameData");
+  TapAndConfirm("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("The backup failed!"));
+  EXPECT_TRUE(Sees("The cloud couldn't be read."));
+  EXPECT_FALSE(Sees("another device"));
+  ExpectAllTextsFit();
+  Tap(kOk);
+  EXPECT_TRUE(Copy(NodeKey()).IsNull());
+  EXPECT_TRUE(Sees("No backup yet"));
+
+  driver().cloud().fault = {};
+  TapAndConfirm("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("Backup complete!"));
+  EXPECT_FALSE(Copy(NodeKey()).IsNull());
 }
 
 TEST_F(Account, ASignInWithdrawsTheQuestionAboutTheGuestsCopy) {
