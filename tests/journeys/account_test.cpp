@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "backends/cloud/json_text.h"
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
 #include "online/account/backup_time.h"
@@ -311,6 +312,27 @@ TEST_F(Account, ABackupThatTheServerDidNotKeepIsNotThanked) {
   TapAndConfirm("OnFBSaveBtnClick");
   EXPECT_TRUE(Sees("Backup complete!"));
   EXPECT_TRUE(store().Get(kOwnCloudNode(key)));
+}
+
+// A new account sends its node's record and then its index entry, which waits for the first.
+TEST_F(Account, AnIndexEntrySentBehindASlowAnswerIsWaitedForAndTheAccountIsLinked) {
+  using namespace std::chrono_literals;
+  LoopbackCloud server;
+  UseSettings(R"({"cloud": {"url": ")" + server.Url() +
+              R"("}, "gameServices": {"player": "local"}})");
+  options.cloudTimeout = 350ms;
+  server.Behave({.delay = 200ms});
+  PrepareReturningPlayer();
+  EnterField();
+  server.Behave({});
+  OpenCloudPanel();
+  EXPECT_FALSE(Sees("Not linked to the cloud"));
+  const Json entry = driver().cloud().Get(kIndexEntry);
+  ASSERT_TRUE(entry.AsString()) << JsonText(entry);
+  EXPECT_EQ(runtime().Instance<DataManager>()->userInfo.userID, *entry.AsString());
+  server.Behave({.delay = 200ms});
+  TapAndConfirm("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("Backup complete!"));
 }
 
 TEST_F(Account, AnIdIsEscapedAndAnIllegalNodeKeyIsAFailedLookup) {
