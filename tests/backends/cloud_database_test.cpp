@@ -245,6 +245,19 @@ TEST(RestCloudThreadTest, RequestsToASilentServerTimeOutTogether) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
+// Behind a slow update the next one waits its turn, and then has its whole time on the wire.
+TEST(RestCloudThreadTest, ARequestQueuedBehindASlowUpdateIsTimedFromWhenItIsSent) {
+  LoopbackCloud server;
+  server.Behave({.delay = 200ms});
+  RestCloud cloud({.url = server.Url(), .timeout = 350ms});
+
+  const std::vector requests{cloud.Update("GameData/n", {{"UserInfo/Type", "GOOGLE"}}),
+                             cloud.Update("User", {{"GOOGLE/local", "n"}}), cloud.Read("User")};
+  for (const auto& request : requests) EXPECT_EQ(Await(cloud, request).error.value_or(""), "");
+  server.Behave({});
+  EXPECT_EQ(ReadText(cloud, "User"), R"({"GOOGLE":{"local":"n"}})");
+}
+
 TEST(RestCloudThreadTest, ASilentServerHoldsUpNeitherLaterReadsNorQuitting) {
   LoopbackCloud server;
   server.Behave({.silent = true});

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "backends/cloud/json_text.h"
 #include "core/app/data_manager.h"
 #include "core/hub/prefs.h"
 #include "online/account/backup_time.h"
@@ -184,11 +185,13 @@ TEST_F(Account, ANodeThatAnotherDeviceFilledFirstIsNotOverwritten) {
   const Json theirs = Copy(NodeKey());
   OpenCloudPanel();
   testing::internal::CaptureStderr();
-  for (const CloudFault read : {CloudFault::kNone, CloudFault::kFail}) {
+  // A read that fails does not say whose the copy is.
+  for (const auto& [read, why] : {std::pair{CloudFault::kNone, "another device's game"},
+                                  {CloudFault::kFail, "couldn't be read"}}) {
     FailWhere(CloudCall::Kind::kRead, "GameData", read);
     TapAndConfirm("OnFBSaveBtnClick");
     EXPECT_TRUE(Sees("The backup failed!"));
-    EXPECT_TRUE(Sees("another device's game"));
+    EXPECT_TRUE(Sees(why));
     ExpectAllTextsFit();
     Tap(kOk);
   }
@@ -204,6 +207,27 @@ TEST_F(Account, ANodeThatAnotherDeviceFilledFirstIsNotOverwritten) {
   EXPECT_EQ(Copy(NodeKey()), theirs);
   Restart();
   AwaitLoadPrompt();
+}
+
+// The node holds only the account's own record: once it can be read, nothing stands in the way.
+TEST_F(Account, AFailedReadBeforeTheFirstBackupIsNoOtherDevicesGame) {
+  PrepareReturningPlayer();
+  EnterField();
+  OpenCloudPanel();
+  FailWhere(CloudCall::Kind::kRead, "GameData");
+  TapAndConfirm("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("The backup failed!"));
+  EXPECT_TRUE(Sees("The cloud couldn't be read."));
+  EXPECT_FALSE(Sees("another device"));
+  ExpectAllTextsFit();
+  Tap(kOk);
+  EXPECT_TRUE(Copy(NodeKey()).IsNull());
+  EXPECT_TRUE(Sees("No backup yet"));
+
+  driver().cloud().fault = {};
+  TapAndConfirm("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("Backup complete!"));
+  EXPECT_FALSE(Copy(NodeKey()).IsNull());
 }
 
 TEST_F(Account, ASignInWithdrawsTheQuestionAboutTheGuestsCopy) {
@@ -288,6 +312,27 @@ TEST_F(Account, ABackupThatTheServerDidNotKeepIsNotThanked) {
   TapAndConfirm("OnFBSaveBtnClick");
   EXPECT_TRUE(Sees("Backup complete!"));
   EXPECT_TRUE(store().Get(kOwnCloudNode(key)));
+}
+
+// A new account sends its node's record and then its index entry, which waits for the first.
+TEST_F(Account, AnIndexEntrySentBehindASlowAnswerIsWaitedForAndTheAccountIsLinked) {
+  using namespace std::chrono_literals;
+  LoopbackCloud server;
+  UseSettings(R"({"cloud": {"url": ")" + server.Url() +
+              R"("}, "gameServices": {"player": "local"}})");
+  options.cloudTimeout = 350ms;
+  server.Behave({.delay = 200ms});
+  PrepareReturningPlayer();
+  EnterField();
+  server.Behave({});
+  OpenCloudPanel();
+  EXPECT_FALSE(Sees("Not linked to the cloud"));
+  const Json entry = driver().cloud().Get(kIndexEntry);
+  ASSERT_TRUE(entry.AsString()) << JsonText(entry);
+  EXPECT_EQ(runtime().Instance<DataManager>()->userInfo.userID, *entry.AsString());
+  server.Behave({.delay = 200ms});
+  TapAndConfirm("OnFBSaveBtnClick");
+  EXPECT_TRUE(Sees("Backup complete!"));
 }
 
 TEST_F(Account, AnIdIsEscapedAndAnIllegalNodeKeyIsAFailedLookup) {

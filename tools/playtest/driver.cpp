@@ -98,7 +98,7 @@ Driver::Driver(DriverOptions options)
       cloud_(
           [this] {
             return OpenCloud(LoadSettings(resources_, folder_.Path()),
-                             options_.cloudFolder.value_or(folder_.Path()));
+                             options_.cloudFolder.value_or(folder_.Path()), options_.cloudTimeout);
           },
           device_) {}
 

@@ -39,6 +39,8 @@ struct DriverOptions {
   std::vector<SceneDefinition> scenes = GameScenes();
   // Where cloud.db is, for two devices that share one. Without it, in the data folder.
   std::optional<std::filesystem::path> cloudFolder{};
+  // How long a request to a cloud server may take. Without it, as long as in the game.
+  std::optional<std::chrono::milliseconds> cloudTimeout{};
   // Without them, the same stand-ins as in the game.
   std::shared_ptr<FirstAdvertNetwork> firstAdverts{};
   std::shared_ptr<SecondAdvertNetwork> secondAdverts{};

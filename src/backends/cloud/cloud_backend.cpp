@@ -1,6 +1,7 @@
 #include "backends/cloud/cloud_backend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -31,7 +30,6 @@ class CloudBackend : public CloudDatabase {
     Kind kind;
     std::string path{};
     CloudChanges changes{};
-    std::chrono::steady_clock::time_point made = std::chrono::steady_clock::now();
     Future<CloudAnswer> answer{};
   };
 

@@ -9,14 +9,17 @@
 namespace featherfield {
 
 std::unique_ptr<CloudBackend> OpenCloud(const Settings& settings,
-                                        const std::filesystem::path& folder) {
+                                        const std::filesystem::path& folder,
+                                        std::optional<std::chrono::milliseconds> timeout) {
   std::string url = settings.Text("cloud.url");
   if (url.empty()) return std::make_unique<EmbeddedCloud>(folder / "cloud.db");
   const std::string authorities = settings.Text("cloud.authorities");
-  return std::make_unique<RestCloud>(RestCloud::Options{
+  RestCloud::Options options{
       .url = std::move(url),
       .token = std::string(EnvironmentVariable("FEATHERFIELD_CLOUD_TOKEN")),
-      .authorities = authorities.empty() ? std::filesystem::path() : folder / authorities});
+      .authorities = authorities.empty() ? std::filesystem::path() : folder / authorities};
+  if (timeout) options.timeout = *timeout;
+  return std::make_unique<RestCloud>(std::move(options));
 }
 
 }  // namespace featherfield

@@ -49,9 +49,8 @@ class RestCloud::Transfer {
  public:
   Transfer(const Library& library, const Options& options, Request made)
       : request(std::move(made)), options_(options), library_(library) {
-    using namespace std::chrono;
-    const auto left = ceil<milliseconds>(request.made + options.timeout - steady_clock::now());
-    Set(CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
+    // From here, and not from when it was queued: behind a slow update it may have waited long.
+    Set(CURLOPT_TIMEOUT_MS, std::max<long>(options.timeout.count(), 1));
     // Certificates are verified and redirects are not followed: both are libcurl's defaults.
     Set(CURLOPT_URL, RestAddress(options.url, request.path, options.token).c_str());
     if (!options.authorities.empty()) {
@@ -154,6 +153,11 @@ void RestCloud::Serve(const std::stop_token& stop) {
   const std::stop_callback wakeOnStop(stop, [all] { curl_multi_wakeup(all); });
   std::list<Transfer> underWay;
 
+  const auto failQueued = [&](const std::string& why) {
+    while (const std::optional<Request> request = TakeRequest()) {
+      Finish(*request, request->kind == Request::Kind::kCheck ? CloudAnswer{} : Failure(why));
+    }
+  };
   const auto startWhatMay = [&] {
     while (std::ranges::none_of(underWay, &Transfer::IsUpdate)) {
       std::optional<Request> request = TakeRequest();
@@ -171,9 +175,13 @@ void RestCloud::Serve(const std::stop_token& stop) {
     int count = 0;
     curl_multi_perform(all, &count);
     while (const CURLMsg* ended = curl_multi_info_read(all, &count)) {
+      const CURLcode outcome = ended->data.result;
       const auto transfer = std::ranges::find(underWay, ended->easy_handle, &Transfer::handle);
-      Finish(transfer->request, transfer->Answer(ended->data.result));
+      const bool isUnanswered = transfer->IsUpdate() && outcome == CURLE_OPERATION_TIMEDOUT;
+      Finish(transfer->request, transfer->Answer(outcome));
       underWay.erase(transfer);
+      // What waited behind it would wait as long again, each in turn: the server is not answering.
+      if (isUnanswered) failQueued("the server did not answer the update before it");
     }
     startWhatMay();
     curl_multi_poll(all, nullptr, 0, kLongestSleepMs, nullptr);

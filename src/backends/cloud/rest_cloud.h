@@ -20,7 +20,8 @@ class RestCloud final : public CloudBackend {
     std::string token{};  // Sent with every request, and never part of an error.
     // A PEM file of the certificate authorities to trust instead of the system's, or empty.
     std::filesystem::path authorities{};
-    // From the moment a request is made, so that those behind a silent server do not pile up.
+    // From the moment a request is sent. When an update runs out of it, those queued behind it fail
+    // with it, so that they do not pile up behind a silent server.
     std::chrono::milliseconds timeout = std::chrono::seconds(15);
   };
 

@@ -36,13 +36,20 @@ Routine CloudTransfers::Upload(Report report) {
 
   CloudDatabase& cloud = runtime().services().cloud;
   bool isNodeEmpty = false;
+  bool wasRead = true;
   if (!isLoading) {
     const CloudAnswer before = co_await cloud.Read(CloudNodePath(key) + "/DATA");
     if (before.error) Log("The read before a backup failed: " + *before.error);
-    isNodeEmpty = before.Succeeded() && before.value.IsNull();
+    wasRead = before.Succeeded();
+    isNodeEmpty = wasRead && before.value.IsNull();
   }
   // Another device may have filled the node since this one found it empty.
   const bool mayReplace = isNodeEmpty || key == lastSentTo_ || store().Get(kOwnCloudNode(key));
+  if (!mayReplace && !wasRead) {
+    // Nothing says whose the node is: the next backup reads it again.
+    report(Localize(kFailed) + "\n" + Localize("클라우드 읽기 실패"));
+    co_return;
+  }
   if (!mayReplace && !isLoading) {
     // The backup every half hour would say so each time.
     if (!std::exchange(refusalLogged_, true)) {
