@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <exception>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -11,17 +10,18 @@
 #include "backends/desktop/desktop_device.h"
 #include "backends/desktop/file_resources.h"
 #include "backends/desktop/options.h"
+#include "backends/desktop/reported_failures.h"
 #include "backends/desktop/settings_file.h"
 #include "backends/desktop/signals.h"
 #include "backends/desktop/system_clock.h"
 #include "backends/game_services/local_game_services.h"
 #include "backends/sdl/frame_loop.h"
+#include "backends/sdl/message_box.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_fonts.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_window.h"
 #include "backends/sqlite/sqlite_save_file.h"
-#include "platform/base/log.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/random.h"
 #include "platform/services/save_store.h"
@@ -30,7 +30,8 @@
 namespace featherfield {
 namespace {
 
-void Play(const Options& options) {
+// Answers whether everything was saved.
+bool Play(const Options& options) {
   // What can fail comes before the window, so that a failure does not flash one up.
   const FileResources resources;
   const DataFolder folder(options.dataFolder);
@@ -66,7 +67,7 @@ void Play(const Options& options) {
                    .gameServices = gameServices,
                    .isDevelopmentBuild = FEATHERFIELD_DEVELOPMENT},
                   GameScenes());
-  RunFrameLoop(runtime, window, audio);
+  return RunFrameLoop(runtime, window, audio);
 }
 
 }  // namespace
@@ -75,18 +76,15 @@ void Play(const Options& options) {
 int main(int argc, char** argv) {
   using namespace featherfield;
   SurviveFailedWrites();
-  try {
-    const Options options = ParseOptions(argc, argv);
-    if (options.answer) {
-      std::cout << *options.answer;
-    } else {
-      Play(options);
-    }
-    return EXIT_SUCCESS;
-  } catch (const FatalError& error) {
-    Log(error.what());
-  } catch (const std::exception& error) {
-    Log(std::string("Featherfield stopped on an unexpected error: ") + error.what());
-  }
-  return EXIT_FAILURE;
+  return ReportFailures(
+      [&] {
+        const Options options = ParseOptions(argc, argv);
+        if (options.answer) {
+          std::cout << *options.answer;
+          return EXIT_SUCCESS;
+        }
+        // What could not be saved has been told of.
+        return Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+      },
+      ShowInMessageBox);
 }

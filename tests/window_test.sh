@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens the real window on a display of its own, clicks the start button, sees in the save that the
-# game has begun, and quits it with SIGTERM. Starts that cannot work must end with one line.
+# game has begun, and quits it with SIGTERM. Starts that cannot work must end with one line, which
+# they also show in a box.
 set -euo pipefail
 program=$(readlink -f "${1:-$(dirname "$0")/../build/release/featherfield}")
 patience=90 # Seconds for each step; the logo and the intro take about nine.
@@ -32,12 +33,36 @@ await() {
   done
 }
 
-# refuses WHAT COMMAND...: the command must end with a failure and one line that says why.
+# The box in which a start that cannot go on says why, for a player who never sees standard error.
+failure_box() {
+  xwininfo -root -tree 2>/dev/null | grep -o '0x[0-9a-f]* "Featherfield stopped"' | cut -d' ' -f1
+}
+
+# refuses WHAT BOX COMMAND...: the command must end with a failure and one line that says why. Where
+# BOX is "box", it shows the line in a box too, and ends once the box is closed.
 refuses() {
-  local said status=0
-  said=$(timeout "$patience" "${@:2}" 2>&1) || status=$?
-  [[ $status -gt 0 && $status -lt 124 && -n $said && $said != *$'\n'* ]] ||
+  local said status box=no deadline=$((SECONDS + patience)) id
+  # A pipe, which a limit on the size of files does not stop.
+  (
+    ended=0
+    "${@:3}" 2>&1 || ended=$?
+    echo "$ended" >"$work/refused.status"
+  ) | cat >"$work/refused.log" &
+  local refused=$!
+  while running "$refused"; do
+    ((SECONDS < deadline)) || fail "$1 did not end"
+    id=$(failure_box || true)
+    if [[ -n $id ]]; then
+      box=yes
+      xdotool key --window "$id" Return 2>/dev/null || true
+    fi
+    sleep 0.2
+  done
+  wait "$refused"
+  status=$(<"$work/refused.status") said=$(<"$work/refused.log")
+  [[ $status -gt 0 && -n $said && $said != *$'\n'* ]] ||
     fail "$1 ended with status $status, saying: $said"
+  [[ $2 != box || $box == yes ]] || fail "$1 showed no box saying: $said"
 }
 
 display_is_up() {
@@ -91,11 +116,12 @@ if [[ -n ${SDL_RENDER_DRIVER-} ]]; then
   await "a frame drawn with the $SDL_RENDER_DRIVER renderer" draws_with "$SDL_RENDER_DRIVER"
 fi
 
-refuses "a second instance" "$program" --data data
-refuses "an unknown option" "$program" --data other --fly
-refuses "a start without a display" \
+refuses "a second instance" box "$program" --data data
+refuses "an unknown option" box "$program" --data other --fly
+refuses "a start without a display" "no box" \
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$program" --data other
-refuses "a folder that takes no writes" prlimit --fsize=0 "$program" --data full
+refuses "a folder that takes no writes" box prlimit --fsize=0 "$program" --data full
+grep -q "The disk is full" "$work/refused.log" || fail "a full disk was told as: $(<"$work/refused.log")"
 
 # On a machine without a sound card too, the reason is all that is said.
 # The copy has its resources beside it, as a build has, wherever the program keeps them.
@@ -105,7 +131,7 @@ mkdir broken
 cp "$program" broken/
 cp -RL "$resources" broken/resources
 rm broken/resources/tables/doves_season1.csv
-refuses "a missing table" env -u SDL_AUDIODRIVER "broken/$(basename "$program")" --data other
+refuses "a missing table" box env -u SDL_AUDIODRIVER "broken/$(basename "$program")" --data other
 
 if has_begun; then fail "the game began without a click"; fi
 await "the click to begin the game" click_start

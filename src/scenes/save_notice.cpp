@@ -15,6 +15,7 @@ class SaveNotice : public Component {
  public:
   Handle<Node> recovery;
   Handle<Node> failure;
+  Handle<Text> failureText;
 
   void DismissSaveNotice() {
     runtime().Shared<RecoveryNotice>().isRead = true;
@@ -22,7 +23,27 @@ class SaveNotice : public Component {
   }
 
  private:
-  void Update() override { failure->SetActive(store().Failure().has_value()); }
+  void Update() override {
+    const std::optional<SaveFailure>& now = store().Failure();
+    failure->SetActive(now.has_value());
+    if (!now || now == told_) return;
+    told_ = now;
+    failureText->SetText(Telling(*now));
+  }
+
+  // What the player can put right, or else the error in its own words.
+  std::string Telling(const SaveFailure& cause) const {
+    switch (cause.cause) {
+      case SaveFailure::Cause::kNoSpace:
+        return Localize("저장할 수 없어요. 디스크 공간을 확인해 주세요.");
+      case SaveFailure::Cause::kNoPermission:
+        return Localize("저장할 수 없어요. 폴더 권한을 확인해 주세요.");
+      case SaveFailure::Cause::kOther: break;
+    }
+    return FillIn(Localize("저장할 수 없어요. 오류: {error}"), "error", cause.words);
+  }
+
+  std::optional<SaveFailure> told_;
 };
 
 }  // namespace
@@ -35,8 +56,7 @@ void BuildSaveNotice(Node& parent) {
   notice.failure = Plate(canvas, kCoralButton, {Stretch(24), Top(128, 130)}).node();
   notice.failure->ignoresPointer = true;
   notice.failure->SetActive(false);
-  Label(*notice.failure, Term(parent, "저장할 수 없어요. 디스크 공간을 확인해 주세요."),
-        Outlined(34), {Stretch(24), Stretch(8, 20)});
+  notice.failureText = Label(*notice.failure, "", Outlined(34), {Stretch(24), Stretch(8, 20)});
 
   Runtime& runtime = parent.runtime();
   const SaveRecovery recovery = runtime.services().store.Recovery();

@@ -23,4 +23,22 @@ void ExitPopups::GameExitBtn() {
   ExitBtn();
 }
 
+// With everything saved, closing the window is answer enough.
+bool ExitPopups::AskBeforeQuitting() {
+  if (!store().Failure()) return false;
+  Open();
+  return true;
+}
+
+// The save is tried again every second, so the warning comes and goes with it.
+void ExitPopups::Update() {
+  const bool warns = store().Failure().has_value();
+  if (warns_ == warns) return;
+  warns_ = warns;
+  for (const Words& each : words) {
+    each.question->SetText(Localize(warns ? "저장 안 된 채 끝내기 안내" : "벌써 가시나요?"));
+    each.quit->SetText(Localize(warns ? "그래도 끝내기" : "끝내기"));
+  }
+}
+
 }  // namespace featherfield

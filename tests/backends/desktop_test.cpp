@@ -8,6 +8,7 @@
 #include "backends/desktop/desktop_device.h"
 #include "backends/desktop/file_resources.h"
 #include "backends/desktop/options.h"
+#include "backends/desktop/reported_failures.h"
 #include "backends/desktop/settings_file.h"
 #include "backends/desktop/system_clock.h"
 #include "backends/desktop/system_language.h"
@@ -170,6 +171,41 @@ TEST(SystemClock, ASleepingThreadWakesWhenStopped) {
   EXPECT_TRUE(sleeper->Sleep(1ms, {}));
   const std::jthread worker(
       [&](std::stop_token stop) { EXPECT_FALSE(sleeper->Sleep(1h, std::move(stop))); });
+}
+
+// A player who started the game from the menu sees the line that standard error gets.
+TEST(ReportFailures, ShowsTheLineOfAStartThatCannotGoOnAndNothingElse) {
+  const TempFolder temp;
+  temp.Write("file", "");
+  temp.Write("data/settings.json", "{\"adverts\": ");
+  const FileResources resources;
+  const std::function<void()> starts[] = {
+      [&] { DataFolder{temp / "file"}; },
+      [&] { FileResources{temp / "gone"}; },
+      [&] { LoadSettings(resources, temp / "data"); },
+      [] { throw std::out_of_range("no such dove"); },
+  };
+  const char* const lines[] = {"Cannot use the data folder", "gone",
+                               "settings.json is not valid JSON",
+                               "Featherfield stopped on an unexpected error: no such dove"};
+  for (std::size_t i = 0; i < std::size(starts); ++i) {
+    std::vector<std::string> shown;
+    testing::internal::CaptureStderr();
+    const int status = ReportFailures(
+        [&] {
+          starts[i]();
+          return 0;
+        },
+        [&](const std::string& line) { shown.push_back(line); });
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, EXIT_FAILURE);
+    ASSERT_THAT(shown, testing::ElementsAre(testing::HasSubstr(lines[i])));
+    EXPECT_EQ(logged, shown[0] + "\n");
+  }
+
+  bool shownAny = false;
+  EXPECT_EQ(ReportFailures([] { return 3; }, [&](const std::string&) { shownAny = true; }), 3);
+  EXPECT_FALSE(shownAny);
 }
 
 }  // namespace

@@ -141,6 +141,20 @@ TEST_F(FrameLoopTest, WithoutTheFocusTheGameDrawsFewerFramesAndPlaysOn) {
   EXPECT_LT(seconds[5] - seconds[4], 0.1);
 }
 
+class AlwaysAsks : public Component, public QuitQuestion {
+ public:
+  int asked = 0;
+  bool AskBeforeQuitting() override { return ++asked > 0; }
+};
+
+TEST_F(FrameLoopTest, ClosingTheWindowIsAskedAboutButASignalQuitsAtOnce) {
+  AlwaysAsks& question = runtime_.root().AddChild("Question").Add<AlwaysAsks>();
+  runtime_.quitQuestion = question;
+  const SDL_Event close{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_CLOSE}};
+  EXPECT_EQ(Play({close, {SDL_USEREVENT}, {SDL_QUIT}}), "frame frame frame quit ");
+  EXPECT_EQ(question.asked, 1);
+}
+
 TEST_F(FrameLoopTest, ATextInputTakesKeysOnlyWhileItHasTheFocus) {
   Node& field = runtime_.root().AddCanvas("Canvas", 0).AddChild("Field", Centered(400, 100));
   Text& label = field.Add<Text>("", TextStyle{});

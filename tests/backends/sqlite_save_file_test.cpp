@@ -1,6 +1,7 @@
 #include "backends/sqlite/sqlite_save_file.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -255,6 +256,62 @@ TEST_F(SaveFileThreads, ACommitOnAFullDiskIsReportedWritesNothingAndWorksLater) 
     EXPECT_FALSE(run.store.Failure());
   }
   EXPECT_EQ(OpenSave(folder_).Frame(), 2);
+}
+
+// No room at all for a file to grow in, as on a full disk.
+class NoRoom {
+ public:
+  NoRoom() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit none{0, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  NoRoom(const NoRoom&) = delete;
+  NoRoom& operator=(const NoRoom&) = delete;
+  ~NoRoom() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int);
+};
+
+TEST_F(SaveFileThreads, AFullDiskAtTheStartIsToldAsSuchAndCostsNothing) {
+  const TempFolder empty;
+  PlayTwoRuns();
+  for (const TempFolder* folder : {&empty, static_cast<const TempFolder*>(&folder_)}) {
+    const NoRoom noRoom;
+    EXPECT_THAT([&] { OpenSave{*folder}; }, FailsSaying("The disk is full, so the save"));
+  }
+  EXPECT_EQ(OpenSave(folder_).store.Recovery(), SaveRecovery::kNone);
+  EXPECT_EQ(OpenSave(folder_).Frame(), 2);
+}
+
+TEST(SqliteError, TellsANoRoomAndAForbiddenWriteFromTheRest) {
+  const struct {
+    int code;
+    int systemError;
+    bool isNoSpace;
+    bool isDenied;
+  } cases[] = {
+      {SQLITE_FULL, 0, true, false},
+      {SQLITE_IOERR_WRITE, ENOSPC, true, false},
+      {SQLITE_IOERR_SHMSIZE, EDQUOT, true, false},
+      {SQLITE_IOERR_WRITE, EFBIG, true, false},
+      {SQLITE_READONLY, 0, false, true},
+      {SQLITE_READONLY_DBMOVED, 0, false, true},
+      {SQLITE_IOERR_WRITE, EROFS, false, true},
+      {SQLITE_CANTOPEN, EACCES, false, true},
+      {SQLITE_IOERR_FSYNC, EIO, false, false},
+      {SQLITE_CORRUPT, 0, false, false},
+  };
+  for (const auto& each : cases) {
+    const sqlite::Error error(each.code, "", each.systemError);
+    EXPECT_EQ(error.IsNoSpace(), each.isNoSpace) << each.code << ' ' << each.systemError;
+    EXPECT_EQ(error.IsDenied(), each.isDenied) << each.code << ' ' << each.systemError;
+  }
 }
 
 TEST_F(SaveFileThreads, TheLogStaysBoundedWhenCommitsNeverPause) {

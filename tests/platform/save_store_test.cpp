@@ -13,13 +13,14 @@ constexpr SaveKey<int> kFood{"FOOD", 5};
 constexpr SaveKey<std::string> kName{"NAME", "Dove"};
 constexpr SaveKeyFamily<Vec2> kPlace{"DOVE", {}, "POS"};
 constexpr double kFrame = 1.0 / 60;
+const SaveFailure kFull{SaveFailure::Cause::kNoSpace, "disk full"};
 
 struct RecordingFile : SaveFile {
   StringMap<SaveValue> ReadAll() override { return values; }
   SaveRecovery Recovery() const override { return SaveRecovery::kNone; }
-  std::optional<std::string> Commit(const SaveChanges& pending) override {
+  std::optional<SaveFailure> Commit(const SaveChanges& pending) override {
     commitSizes.push_back(pending.changes.size());
-    if (full) return "disk full";
+    if (full) return kFull;
     if (pending.wipeFirst) values.clear();
     for (const auto& [key, value] : pending.changes) {
       values.erase(std::string(key));
@@ -77,7 +78,7 @@ TEST(SaveStore, AFailedCommitKeepsItsChangesAndItsWipeAndIsTriedAgainEachSecond)
     store.EndFrame(kFrame);
   }
   EXPECT_EQ(file.commitSizes.size(), 2);
-  EXPECT_EQ(store.Failure(), "disk full");
+  EXPECT_EQ(store.Failure(), kFull);
   EXPECT_EQ(store.Find("OLD"), nullptr);
 
   file.full = false;

@@ -67,5 +67,28 @@ TEST_F(SaveNotice, ABannerStandsWhileCommitsFailAndNothingIsLostOnceTheyWork) {
   EXPECT_EQ(store().Get(kFoodStock), 3);
 }
 
+TEST_F(SaveNotice, TheBannerNamesTheCauseThatTheErrorGives) {
+  using Cause = SaveFailure::Cause;
+  const struct {
+    SaveFailure failure;
+    const char* told;
+  } cases[] = {
+      {{Cause::kNoSpace, "database or disk is full"}, "check your free disk space"},
+      {{Cause::kNoPermission, "attempt to write a readonly database"}, "isn't allowed to write"},
+      {{Cause::kOther, "disk I/O error"}, "Error: disk I/O error"},
+  };
+  store().Set(kFoodStock, 5);
+  EnterField();
+  for (const auto& [failure, told] : cases) {
+    SCOPED_TRACE(told);
+    driver().FailCommits(failure);
+    Tap("Food_ButtonUp");
+    Wait(1.1);
+    EXPECT_TRUE(Sees(told));
+    EXPECT_EQ(Sees("disk space"), failure.cause == Cause::kNoSpace);
+    ExpectAllTextsFit();
+  }
+}
+
 }  // namespace
 }  // namespace featherfield

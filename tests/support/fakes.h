@@ -105,7 +105,7 @@ class FakeSaveFile final : public SaveFile {
   std::vector<std::vector<std::string>> commits;
 
   StringMap<SaveValue> ReadAll() override { return {}; }
-  std::optional<std::string> Commit(const SaveChanges& changes) override {
+  std::optional<SaveFailure> Commit(const SaveChanges& changes) override {
     std::vector<std::string>& keys = commits.emplace_back();
     for (const SaveChanges::Change& change : changes.changes) keys.emplace_back(change.key);
     return std::nullopt;

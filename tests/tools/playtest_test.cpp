@@ -86,19 +86,46 @@ TEST_F(PlaytestCommands, SkipMovesTheWallClockAndWaitMovesBoth) {
   EXPECT_FALSE(runtime().services().device.IsNetworkReachable());
 }
 
+TEST_F(PlaytestCommands, TheDiskFailsAsAskedAndClosingTheWindowQuits) {
+  Do({"start", "disk readonly", "tap 100 40"});
+  store().Save();
+  Do({"wait 0.1"});
+  ASSERT_TRUE(store().Failure());
+  EXPECT_EQ(store().Failure()->cause, SaveFailure::Cause::kNoPermission);
+  Do({"disk fine", "wait 1", "close"});
+  EXPECT_FALSE(driver().IsRunning());
+  EXPECT_THAT(Ask("get Paid"), HasSubstr(":3}"));
+}
+
 TEST_F(PlaytestCommands, AMalformedOrUntimelyCommandIsRefusedAndDoesNothing) {
-  for (const char* line : {"look", "tap 1 1", "wait 0", "quit", "shot a.png", "set Key",
-                           "set K int", "set K int 2147483648", "set K int 1.5", "set K bool yes",
-                           "set K char a", "set K float nan", "start now"}) {
+  for (const char* line : {"look", "tap 1 1", "wait 0", "quit", "close", "disk full", "shot a.png",
+                           "set Key", "set K int", "set K int 2147483648", "set K int 1.5",
+                           "set K bool yes", "set K char a", "set K float nan", "start now"}) {
     EXPECT_THAT(Ask(line), StartsWith(kRefusal)) << line;
   }
   EXPECT_FALSE(store().Find("K"));
 
   Do({"start"});
-  for (const char* line :
-       {"", "dance", "\xff\xfe", "start", "set K int 1", "get", "get A B", "tap 1", "tap 1 2 3",
-        "tap x 2", "tap nan 2", "press 1e30 1", "wait -1", "wait inf", "wheel 1 1", "network maybe",
-        "skip 1e300", "shot", "shot /no/such/a.png"}) {
+  for (const char* line : {"",
+                           "dance",
+                           "\xff\xfe",
+                           "start",
+                           "set K int 1",
+                           "get",
+                           "get A B",
+                           "tap 1",
+                           "tap 1 2 3",
+                           "tap x 2",
+                           "tap nan 2",
+                           "press 1e30 1",
+                           "wait -1",
+                           "wait inf",
+                           "wheel 1 1",
+                           "network maybe",
+                           "disk wet",
+                           "skip 1e300",
+                           "shot",
+                           "shot /no/such/a.png"}) {
     EXPECT_THAT(Ask(line), StartsWith(kRefusal)) << line;
   }
   EXPECT_EQ(runtime().time().frame, 0);

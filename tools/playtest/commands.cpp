@@ -112,7 +112,19 @@ void Set(Driver& driver, Words& words) {
   SaveValue value = ParseValue(type, words.Rest());
   if (driver.IsRunning()) throw std::logic_error("a key cannot be set while the game is running");
   driver.store().Write(key, std::move(value));
-  if (!driver.store().Commit()) throw std::runtime_error(driver.store().Failure().value_or(""));
+  if (!driver.store().Commit()) throw std::runtime_error(driver.store().Failure()->words);
+}
+
+// The failures that a real disk gives, in SQLite's words.
+std::optional<SaveFailure> ParseDisk(std::string_view state) {
+  using Cause = SaveFailure::Cause;
+  if (state == "fine") return std::nullopt;
+  if (state == "full") return SaveFailure{Cause::kNoSpace, "database or disk is full"};
+  if (state == "readonly") {
+    return SaveFailure{Cause::kNoPermission, "attempt to write a readonly database"};
+  }
+  if (state == "failing") return SaveFailure{Cause::kOther, "disk I/O error"};
+  throw std::invalid_argument("expected fine, full, readonly or failing");
 }
 
 void Run(Driver& driver, Words words, Answer& answer) {
@@ -128,6 +140,11 @@ void Run(Driver& driver, Words words, Answer& answer) {
   } else if (command == "quit") {
     words.End();
     driver.Quit();
+  } else if (command == "close") {
+    words.End();
+    driver.Close();
+  } else if (command == "disk") {
+    driver.FailCommits(ParseDisk(words.Last(words.Next())));
   } else if (command == "wait") {
     driver.Wait(words.Last(ParseNumber(words.Next(), 0.0, kLongestWait)));
   } else if (command == "look") {

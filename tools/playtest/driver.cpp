@@ -25,11 +25,11 @@ class Driver::Save final : public SaveFile {
 
   SaveStore& store() { return store_; }
   void CutOff() { cutOff_ = true; }
-  void SetDiskFull(bool full) { diskFull_ = full; }
+  void FailCommits(std::optional<SaveFailure> failure) { failure_ = std::move(failure); }
 
   StringMap<SaveValue> ReadAll() override { return file_.ReadAll(); }
-  std::optional<std::string> Commit(const SaveChanges& changes) override {
-    if (diskFull_) return "the disk is full";
+  std::optional<SaveFailure> Commit(const SaveChanges& changes) override {
+    if (failure_) return failure_;
     return cutOff_ ? std::nullopt : file_.Commit(changes);
   }
   SaveRecovery Recovery() const override { return file_.Recovery(); }
@@ -37,7 +37,7 @@ class Driver::Save final : public SaveFile {
  private:
   SqliteSaveFile file_;
   bool cutOff_ = false;
-  bool diskFull_ = false;
+  std::optional<SaveFailure> failure_;
   SaveStore store_;
 };
 
@@ -135,9 +135,19 @@ void Driver::Kill() {
   audio_.StopMusic();
 }
 
-void Driver::SetDiskFull(bool full) {
+void Driver::Close() {
+  runtime().AskToQuit();
+  Frame();
+}
+
+void Driver::FailCommits(std::optional<SaveFailure> failure) {
   run();
-  save_->SetDiskFull(full);
+  save_->FailCommits(std::move(failure));
+}
+
+void Driver::SetDiskFull(bool full) {
+  FailCommits(full ? std::optional<SaveFailure>({SaveFailure::Cause::kNoSpace, "the disk is full"})
+                   : std::nullopt);
 }
 
 void Driver::Frame() {

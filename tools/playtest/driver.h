@@ -64,7 +64,10 @@ class Driver {
   void Quit();
   // Ends the run as killing the process would: nothing uncommitted reaches the file.
   void Kill();
-  // While it is, every commit of this run fails.
+  // The window's close button, and then one frame.
+  void Close();
+  // Until it is given nothing, every commit of this run fails so.
+  void FailCommits(std::optional<SaveFailure> failure);
   void SetDiskFull(bool full);
   // False also once the game has quit of its own accord.
   bool IsRunning() const { return run_ != nullptr; }

@@ -73,6 +73,7 @@ class FrameLoop {
 
   void Handle(const SDL_Event& event) {
     switch (event.type) {
+      // A signal, or the system ending the app.
       case SDL_QUIT:
       case SDL_APP_TERMINATING: runtime_.RequestQuit(); break;
       case SDL_APP_WILLENTERBACKGROUND:
@@ -81,6 +82,8 @@ class FrameLoop {
         break;
       case SDL_APP_DIDENTERFOREGROUND: SetInBackground(false); break;
       case SDL_WINDOWEVENT:
+        // The player, who may be asked first.
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) runtime_.AskToQuit();
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Pause();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus_ = false;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasFocus_ = true;
@@ -118,9 +121,9 @@ class FrameLoop {
 
 }  // namespace
 
-void RunFrameLoop(Runtime& runtime, SdlWindow& window, SdlAudio& audio) {
+bool RunFrameLoop(Runtime& runtime, SdlWindow& window, SdlAudio& audio) {
   FrameLoop(runtime, window, audio).Run();
-  runtime.Quit();
+  return runtime.Quit();
 }
 
 }  // namespace featherfield

@@ -65,6 +65,9 @@ SdlWindow::VideoSystem::VideoSystem() {
   // An idle game runs for hours beside other windows.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Closing the window is the player's request, which the game may answer with a question; only
+  // a signal or the system quits at once.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // From here on SDL turns SIGTERM and SIGINT into a quit event.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     ThrowSdlError("There is no display to open a window on");

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace featherfield::sqlite {
@@ -9,12 +10,33 @@ namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 1000;
 
-Error LastError(sqlite3* database) { return {sqlite3_errcode(database), sqlite3_errmsg(database)}; }
+// The lower byte of an extended code is its primary code.
+int Primary(int code) { return code & 0xff; }
+
+Error LastError(sqlite3* database) {
+  const int code = sqlite3_extended_errcode(database);
+  // Only a failed file operation leaves an errno that belongs to this error.
+  const bool isOfAFile = Primary(code) == SQLITE_IOERR || Primary(code) == SQLITE_CANTOPEN ||
+                         Primary(code) == SQLITE_FULL || Primary(code) == SQLITE_READONLY;
+  return {code, sqlite3_errmsg(database), isOfAFile ? sqlite3_system_errno(database) : 0};
+}
 
 }  // namespace
 
 bool Error::IsDamage() const {
-  return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR;
+  return Primary(code_) == SQLITE_CORRUPT || Primary(code_) == SQLITE_NOTADB ||
+         Primary(code_) == SQLITE_ERROR;
+}
+
+bool Error::IsNoSpace() const {
+  // A write that the size limit of the process cuts short fails as the full disk does.
+  return Primary(code_) == SQLITE_FULL || systemError_ == ENOSPC || systemError_ == EDQUOT ||
+         systemError_ == EFBIG;
+}
+
+bool Error::IsDenied() const {
+  return Primary(code_) == SQLITE_READONLY || Primary(code_) == SQLITE_PERM ||
+         systemError_ == EACCES || systemError_ == EPERM || systemError_ == EROFS;
 }
 
 Statement::Statement(sqlite3_stmt* handle) : handle_(handle, sqlite3_finalize) {}

@@ -18,14 +18,21 @@ namespace featherfield::sqlite {
 
 class Error : public std::runtime_error {
  public:
-  Error(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  // `code` may be an extended result code; `systemError` is the errno of a failed file operation.
+  Error(int code, const std::string& message, int systemError = 0)
+      : std::runtime_error(message), code_(code), systemError_(systemError) {}
 
   // Whether the file's content is at fault (malformed, not a database, without the tables asked
   // for) rather than the disk, the permissions or a lock.
   bool IsDamage() const;
+  // The disk, or the user's share of it, has no room for what was to be written.
+  bool IsNoSpace() const;
+  // The file or its folder may not be written to.
+  bool IsDenied() const;
 
  private:
   int code_;
+  int systemError_;
 };
 
 // Lives no longer than its database.

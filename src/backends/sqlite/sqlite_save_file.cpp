@@ -1,5 +1,7 @@
 #include "backends/sqlite/sqlite_save_file.h"
 
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include "backends/sqlite/save_recovery.h"
@@ -8,8 +10,33 @@
 namespace featherfield {
 namespace {
 
+SaveFailure::Cause CauseOf(const std::exception& error) {
+  using Cause = SaveFailure::Cause;
+  if (const auto* database = dynamic_cast<const sqlite::Error*>(&error)) {
+    if (database->IsNoSpace()) return Cause::kNoSpace;
+    if (database->IsDenied()) return Cause::kNoPermission;
+  } else if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+    const std::error_code code = system->code();
+    if (code == std::errc::no_space_on_device || code == std::errc::file_too_large ||
+        code.value() == EDQUOT) {
+      return Cause::kNoSpace;
+    }
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+        code == std::errc::read_only_file_system) {
+      return Cause::kNoPermission;
+    }
+  }
+  return Cause::kOther;
+}
+
+// A full disk is no fault of the save, and must not read as one.
 FatalError Unreadable(const std::filesystem::path& folder, const std::exception& reason) {
-  return FatalError("Cannot open the save " + (folder / kSaveName).string() + ": " + reason.what());
+  const std::string save = (folder / kSaveName).string();
+  if (CauseOf(reason) == SaveFailure::Cause::kNoSpace) {
+    return FatalError("The disk is full, so the save " + save +
+                      " cannot be opened: free some space and start the game again");
+  }
+  return FatalError("Cannot open the save " + save + ": " + reason.what());
 }
 
 }  // namespace
@@ -37,7 +64,7 @@ StringMap<SaveValue> SqliteSaveFile::ReadAll() try {
   throw Unreadable(folder_, error);
 }
 
-std::optional<std::string> SqliteSaveFile::Commit(const SaveChanges& changes) {
+std::optional<SaveFailure> SqliteSaveFile::Commit(const SaveChanges& changes) {
   std::unique_lock writing(writeMutex_);
   if (logPages_ >= kMostLogPages) {
     writing.unlock();
@@ -45,12 +72,12 @@ std::optional<std::string> SqliteSaveFile::Commit(const SaveChanges& changes) {
     writing.lock();
   }
 
-  std::optional<std::string> failure;
+  std::optional<SaveFailure> failure;
   try {
     table_.Apply(changes);
     copyIsStale_ = true;
   } catch (const sqlite::Error& error) {
-    failure = error.what();
+    failure = SaveFailure{CauseOf(error), error.what()};
   }
   // On a full disk, an emptied log gives the next try room that is already allotted.
   if (failure || logPages_ >= kCheckpointPages) {

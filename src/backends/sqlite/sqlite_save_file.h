@@ -28,7 +28,7 @@ class SqliteSaveFile final : public SaveFile {
                           std::chrono::milliseconds copyInterval = std::chrono::minutes(3));
 
   StringMap<SaveValue> ReadAll() override;
-  std::optional<std::string> Commit(const SaveChanges& changes) override;
+  std::optional<SaveFailure> Commit(const SaveChanges& changes) override;
   SaveRecovery Recovery() const override { return recovery_; }
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/scene/runtime.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <utility>
@@ -83,10 +85,17 @@ void Runtime::Pause() {
   services_.store.Commit();
 }
 
-void Runtime::Quit() {
+bool Runtime::Quit() {
   Lifecycle::Quit(root_);
   DestroyScene(true);
-  services_.store.Commit();
+  // However often it has failed, this is its last chance.
+  SaveStore& store = services_.store;
+  if (store.Commit()) return true;
+  const long minutes = std::max(1L, std::lround(std::ceil(store.UnsavedSeconds() / 60)));
+  Log("The game quit without saving its last " + std::to_string(minutes) +
+      (minutes == 1 ? " minute" : " minutes") +
+      " of play, which are lost: " + store.Failure()->words);
+  return false;
 }
 
 void Runtime::CaptureView(std::string_view picture) {

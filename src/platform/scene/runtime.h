@@ -28,6 +28,16 @@ struct SceneDefinition {
   std::function<void(Node& root)> build;
 };
 
+// What a scene may ask the player before the game is closed.
+class QuitQuestion {
+ public:
+  // Answers whether it has asked, in which case the game goes on until the player answers.
+  virtual bool AskBeforeQuitting() = 0;
+
+ protected:
+  ~QuitQuestion() = default;
+};
+
 // One run of the game, from the first scene to quitting. Nothing in it outlives the run.
 class Runtime {
  public:
@@ -47,13 +57,20 @@ class Runtime {
   // The app is going to the background: tells the components and commits.
   void Pause();
   // Tells the components, destroys everything and commits. A run that ends without it, as one
-  // does on an error, commits nothing of its unfinished frame.
-  void Quit();
+  // does on an error, commits nothing of its unfinished frame. Answers whether all was saved;
+  // what was not is logged.
+  bool Quit();
+  // The player closes the game, as with the window's close button: it quits at the end of the
+  // frame, unless `quitQuestion` asks first.
+  void AskToQuit() {
+    if (!quitQuestion || !quitQuestion->AskBeforeQuitting()) RequestQuit();
+  }
   bool QuitRequested() const { return quitRequested_; }
 
   // For the game.
 
   Camera camera;  // Starts afresh with each scene.
+  Handle<QuitQuestion> quitQuestion;
   float timeScale = 1;
   int targetFrameRate = 60;
 

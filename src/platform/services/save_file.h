@@ -13,6 +13,15 @@ namespace featherfield {
 // What opening the save had to do about a damaged file. The damaged file is always kept.
 enum class SaveRecovery { kNone, kFromLastGoodCopy, kStartedEmpty };
 
+// Why a commit failed: what the player can put right, or else the error in its own words.
+struct SaveFailure {
+  enum class Cause { kNoSpace, kNoPermission, kOther };
+  Cause cause = Cause::kOther;
+  std::string words;
+
+  bool operator==(const SaveFailure&) const = default;
+};
+
 struct SaveChanges {
   struct Change {
     std::string_view key;
@@ -29,7 +38,7 @@ class SaveFile {
 
   virtual StringMap<SaveValue> ReadAll() = 0;
   // Writes all of the changes or none. Answers what went wrong, or nothing on success.
-  virtual std::optional<std::string> Commit(const SaveChanges& changes) = 0;
+  virtual std::optional<SaveFailure> Commit(const SaveChanges& changes) = 0;
   virtual SaveRecovery Recovery() const = 0;
 };
 

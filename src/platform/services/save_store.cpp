@@ -45,6 +45,7 @@ void SaveStore::MarkChanged(Entries::value_type& entry) {
 
 void SaveStore::EndFrame(double realSeconds) {
   if (failure_) {
+    unsavedSeconds_ += realSeconds;
     retryIn_ -= realSeconds;
     if (retryIn_ <= 0) Commit();
   } else if (saveAsked_) {
@@ -63,8 +64,8 @@ bool SaveStore::Commit() {
     pending.changes.push_back({entry->first, value ? &*value : nullptr});
   }
 
-  if (std::optional<std::string> failure = file_.Commit(pending)) {
-    if (!failure_) Log("The game could not be saved and will keep trying: " + *failure);
+  if (std::optional<SaveFailure> failure = file_.Commit(pending)) {
+    if (!failure_) Log("The game could not be saved and will keep trying: " + failure->words);
     failure_ = std::move(failure);
     retryIn_ = kRetrySeconds;
     return false;
@@ -72,6 +73,7 @@ bool SaveStore::Commit() {
 
   if (failure_) Log("The game is being saved again.");
   failure_.reset();
+  unsavedSeconds_ = 0;
   for (auto* entry : changed_) entry->second.changed = false;
   changed_.clear();
   wiped_ = false;

@@ -55,7 +55,9 @@ class SaveStore {
   bool Commit();
 
   // Why the latest commit failed; nothing while saving works.
-  const std::optional<std::string>& Failure() const { return failure_; }
+  const std::optional<SaveFailure>& Failure() const { return failure_; }
+  // Seconds of `realSeconds` since the first of the commits that have failed; 0 while saving works.
+  double UnsavedSeconds() const { return unsavedSeconds_; }
   SaveRecovery Recovery() const { return file_.Recovery(); }
 
  private:
@@ -73,7 +75,8 @@ class SaveStore {
   bool wiped_ = false;
   bool saveAsked_ = false;
   double retryIn_ = 0;
-  std::optional<std::string> failure_;
+  double unsavedSeconds_ = 0;
+  std::optional<SaveFailure> failure_;
 };
 
 }  // namespace featherfield

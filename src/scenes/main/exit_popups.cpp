@@ -9,6 +9,7 @@ namespace featherfield {
 namespace {
 
 Frame AddExitPopup(MainScene& scene, std::initializer_list<int> doves, Action quit) {
+  ExitPopups& exits = scene.Get<ExitPopups>();
   const Frame popup = Dialog(scene.popupCanvas, scene.Term("게임 끝내기"), 540);
   Node& lawn = Plate(popup.body, kTile, {Stretch(), Top(10, 240)}).node();
   const int count = static_cast<int>(doves.size());
@@ -16,10 +17,13 @@ Frame AddExitPopup(MainScene& scene, std::initializer_list<int> doves, Action qu
   for (const int dove : doves) {
     DovePortrait(lawn, DovePicture(dove), {Cell(index++, count), Stretch(24)});
   }
-  Label(popup.body, scene.Term("벌써 가시나요?"), Plain(38), {Stretch(), Top(266, 130)});
+  Text& question =
+      Label(popup.body, scene.Term("벌써 가시나요?"), Plain(38), {Stretch(), Top(266, 130)});
   DialogButton(popup, 0, 2, kCreamButton, scene.Term("더 놀기"),
                BIND(scene.Get<Panels>(), Panel_BackArrowBtn));
-  DialogButton(popup, 1, 2, kCoralButton, scene.Term("끝내기"), std::move(quit));
+  Button& quitButton =
+      DialogButton(popup, 1, 2, kCoralButton, scene.Term("끝내기"), std::move(quit));
+  exits.words.push_back({question, LabelOf(quitButton)});
   return popup;
 }
 
