@@ -2,6 +2,8 @@
 
 #include "platform/services/save_store.h"
 #include "scenes/kit/frames.h"
+#include "shell/exit_popups.h"
+#include "shell/pop_up.h"
 
 namespace featherfield {
 namespace {
@@ -11,11 +13,23 @@ struct RecoveryNotice {
   bool isRead = false;
 };
 
-class SaveNotice : public Component {
+// Also asks before the window is closed on unsaved play where no scene asks: the main scene does
+// with its own popups, the loading scene and the games of their own scene do not.
+class SaveNotice : public Component, public QuitQuestion {
  public:
   Handle<Node> recovery;
   Handle<Node> failure;
   Handle<Text> failureText;
+  Handle<Node> quitQuestion;
+  ExitPopups::Words quitWords;
+
+  bool AskBeforeQuitting() override {
+    if (!store().Failure()) return false;
+    quitQuestion->SetActive(true);
+    return true;
+  }
+  void KeepPlaying() { quitQuestion->SetActive(false); }
+  void QuitAnyway() { runtime().RequestQuit(); }
 
   void DismissSaveNotice() {
     runtime().Shared<RecoveryNotice>().isRead = true;
@@ -24,8 +38,13 @@ class SaveNotice : public Component {
 
  private:
   void Update() override {
+    if (!runtime().quitQuestion) runtime().quitQuestion = this;
     const std::optional<SaveFailure>& now = store().Failure();
     failure->SetActive(now.has_value());
+    if (quitTold_ != now.has_value()) {
+      quitTold_ = now.has_value();
+      quitWords.Tell(*quitTold_);
+    }
     if (!now || now == told_) return;
     told_ = now;
     failureText->SetText(Telling(*now));
@@ -44,6 +63,7 @@ class SaveNotice : public Component {
   }
 
   std::optional<SaveFailure> told_;
+  std::optional<bool> quitTold_;  // Whether the quit question warns now.
 };
 
 }  // namespace
@@ -57,6 +77,14 @@ void BuildSaveNotice(Node& parent) {
   notice.failure->ignoresPointer = true;
   notice.failure->SetActive(false);
   notice.failureText = Label(*notice.failure, "", Outlined(34), {Stretch(24), Stretch(8, 20)});
+
+  const Frame quit = Dialog(canvas, Term(parent, "게임 끝내기"), 340);
+  notice.quitWords.question = Label(quit.body, "", Plain(38), {Stretch(), Stretch(0, 140)});
+  DialogButton(quit, 0, 2, kCreamButton, Term(parent, "더 놀기"), BIND(notice, KeepPlaying));
+  notice.quitWords.quit =
+      LabelOf(DialogButton(quit, 1, 2, kCoralButton, "", BIND(notice, QuitAnyway)));
+  quit.node.Get<PopUp>()->onBack.Add(BIND(notice, KeepPlaying));
+  notice.quitQuestion = quit.node;
 
   Runtime& runtime = parent.runtime();
   const SaveRecovery recovery = runtime.services().store.Recovery();

@@ -1,6 +1,7 @@
 #include "shell/exit_popups.h"
 
 #include "core/app/data_manager.h"
+#include "platform/services/localization.h"
 #include "shell/panels.h"
 
 namespace featherfield {
@@ -35,10 +36,13 @@ void ExitPopups::Update() {
   const bool warns = store().Failure().has_value();
   if (warns_ == warns) return;
   warns_ = warns;
-  for (const Words& each : words) {
-    each.question->SetText(Localize(warns ? "저장 안 된 채 끝내기 안내" : "벌써 가시나요?"));
-    each.quit->SetText(Localize(warns ? "그래도 끝내기" : "끝내기"));
-  }
+  for (const Words& each : words) each.Tell(warns);
+}
+
+void ExitPopups::Words::Tell(bool isUnsaved) const {
+  Localization& words = question->node().runtime().localization();
+  question->SetText(words.Translate(isUnsaved ? "저장 안 된 채 끝내기 안내" : "벌써 가시나요?"));
+  quit->SetText(words.Translate(isUnsaved ? "그래도 끝내기" : "끝내기"));
 }
 
 }  // namespace featherfield

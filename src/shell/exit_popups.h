@@ -17,6 +17,9 @@ class ExitPopups : public GameComponent, public QuitQuestion {
   struct Words {
     Handle<Text> question;
     Handle<Text> quit;
+
+    // Whether they warn that the latest play would be lost.
+    void Tell(bool isUnsaved) const;
   };
 
   Handle<Node> ExitOne;

@@ -1,4 +1,5 @@
 #include "core/app/data_manager.h"
+#include "core/app/scene_index.h"
 #include "support/journey.h"
 
 namespace featherfield {
@@ -64,6 +65,33 @@ TEST_F(UnsavedQuit, ClosingTheWindowAsksWhileUnsavedAndElseQuitsAtOnce) {
   Wait(1.1);
   driver().Close();
   EXPECT_FALSE(driver().IsRunning());
+}
+
+// The games of their own scene, and the loading scene, have no quit popup of their own.
+TEST_F(UnsavedQuit, ClosingTheWindowAsksAwayFromTheFieldToo) {
+  BuyTwoDovesUnsaved();
+  const std::int64_t feathers = store().Get(kFeathers);
+  for (const SceneIndex scene : {kMergeGameScene, kChallengeScene, kLoadingScene}) {
+    SCOPED_TRACE(scene);
+    runtime().Instance<DataManager>()->LoadScene(scene);
+    Wait(1);
+    driver().Close();
+    Wait(0.5);
+    ASSERT_TRUE(driver().IsRunning());
+    EXPECT_TRUE(Sees("aren't saved yet"));
+    ExpectAllTextsFit();
+    Tap("KeepPlaying");
+    EXPECT_FALSE(Sees("aren't saved yet"));
+  }
+
+  driver().Close();
+  Wait(0.5);
+  driver().SetDiskFull(false);
+  Wait(1.1);
+  EXPECT_TRUE(Sees("Going already?"));
+  Tap("QuitAnyway");
+  EXPECT_FALSE(driver().IsRunning());
+  EXPECT_EQ(store().Get(kFeathers), feathers);
 }
 
 TEST_F(UnsavedQuit, AQuitAnywayTriesOnceMoreAndSaysWhatWasLost) {
