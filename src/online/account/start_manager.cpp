@@ -103,7 +103,7 @@ FBManager::Report StartManager::AwaitCloud() {
     // The chain has moved on from a step that answers late: it was given up, or the chain is over.
     if (!self || self->step_.lock() != step || self->stat != STATUS::Pause) return false;
     self->isAsking_ = false;
-    // The states are declared in the chain's order: a step that leads back to where it was failed.
+    // A step that leads back to where it began, or further, failed.
     if (next <= self->asked_) self->NoteFailure();
     self->stat = next;
     return true;
