@@ -1,5 +1,7 @@
 #include "scenes/account_screens.h"
 
+#include <utility>
+
 #include "core/timeline/rotate.h"
 #include "online/account/start_manager.h"
 #include "scenes/kit/frames.h"
@@ -75,6 +77,14 @@ void BuildAccountStartUp(Node& root, scene1& intro) {
                BIND(manager, OnTryAgainButtonClick));
   manager.tryAgainPanel = offline.node;
 
+  const Frame slow =
+      BuildObstacle(canvas, "icons/cloud", "클라우드 응답 지연", "클라우드 응답 지연 설명");
+  DialogButton(slow, 0, 2, kCreamButton, Term(root, "클라우드 없이 하기"),
+               BIND(manager, OnPlayWithoutCloudClick));
+  DialogButton(slow, 1, 2, kLeafButton, Term(root, "계속 기다리기"),
+               BIND(manager, OnKeepWaitingClick));
+  manager.cloudSlowPanel = slow.node;
+
   const Frame unreachable =
       BuildObstacle(canvas, "icons/cloud", "클라우드 연결 실패", "클라우드 연결 실패 설명");
   DialogButton(unreachable, 0, 2, kCreamButton, Term(root, "클라우드 없이 하기"),
@@ -82,6 +92,15 @@ void BuildAccountStartUp(Node& root, scene1& intro) {
   DialogButton(unreachable, 1, 2, kLeafButton, Term(root, "다시 시도"),
                BIND(manager, OnTryAgainButtonClick));
   manager.cloudTroublePanel = unreachable.node;
+
+  // Only the server or the game's settings can mend these, so there is nothing to try again.
+  for (auto [panel, text] : {std::pair{&manager.certificatePanel, "클라우드 인증서 거부 설명"},
+                             {&manager.authoritiesPanel, "클라우드 인증서 파일 없음 설명"}}) {
+    const Frame refused = BuildObstacle(canvas, "icons/cloud", "클라우드 연결 실패", text);
+    DialogButton(refused, 0, 1, kCreamButton, Term(root, "클라우드 없이 하기"),
+                 BIND(manager, OnPlayWithoutCloudClick));
+    *panel = refused.node;
+  }
 
   const Frame outdated =
       BuildObstacle(canvas, "icons/upgrade", "업데이트 필요", "업데이트 필요 설명");

@@ -200,8 +200,18 @@ TEST(RestCloudThreadTest, TalksTlsToAServerOfTheAuthorityInTheSettings) {
               ElementsAre("GET /System/Version.json?auth=hush%26hush",
                           "PATCH /n.json?auth=hush%26hush", "GET /n.json?auth=hush%26hush"));
 
+  // A settings fault that the player is to be told of, and not a reason to end the game.
   const Settings missing({{"cloud.url", server.Url()}, {"cloud.authorities", "authority.pem"}});
-  EXPECT_THROW(OpenCloud(missing, folder.Path()), FatalError);
+  testing::internal::CaptureStderr();
+  const auto unread = OpenCloud(missing, folder.Path());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("\"cloud.authorities\" in settings.json names no file"));
+  for (const auto& request : {unread->Read("n"), unread->Update("n", {{"a", 2}})}) {
+    const CloudAnswer answer = Await(*unread, request);
+    EXPECT_THAT(answer.error, Optional(HasSubstr("the certificate authorities could not be read")));
+    EXPECT_EQ(answer.fault, CloudAnswer::Fault::kAuthorities);
+  }
+  EXPECT_EQ(ReadText(*cloud, "n"), R"({"a":1})");
 }
 
 // Neither a certificate for another name nor one from an authority that is not trusted lets a
@@ -226,9 +236,11 @@ TEST(RestCloudThreadTest, ACertificateThatCannotBeVerifiedIsRefused) {
     RestCloud cloud(
         {.url = server.Url(), .token = "hush&hush", .authorities = refusal.authorities});
     for (const auto& request : {cloud.Read("n"), cloud.Update("n", {{"a", 1}})}) {
-      EXPECT_THAT(Await(cloud, request).error,
+      const CloudAnswer answer = Await(cloud, request);
+      EXPECT_THAT(answer.error,
                   Optional(AllOf(HasSubstr("the server's certificate could not be verified"),
                                  HasSubstr(refusal.why), Not(HasSubstr("hush")))));
+      EXPECT_EQ(answer.fault, CloudAnswer::Fault::kCertificate);
     }
     EXPECT_THAT(server.Requests(), IsEmpty());
   }

@@ -15,6 +15,7 @@
 #include "progression/progression_keys.h"
 #include "support/journey.h"
 #include "support/loopback_cloud.h"
+#include "support/test_authority.h"
 
 namespace featherfield {
 namespace {
@@ -25,8 +26,13 @@ constexpr char kStart[] = "OnStartButtonClick";
 constexpr char kYes[] = "OnYesButtonClick";
 constexpr char kNo[] = "OnAlertPopUpCloseBtnClick";
 constexpr char kOk[] = "OnAnyButtonClick";
+constexpr char kKeepWaiting[] = "OnKeepWaitingClick";
+constexpr char kTryAgain[] = "OnTryAgainButtonClick";
 constexpr char kIndexEntry[] = "User/GOOGLE/local";
 constexpr double kIntroSeconds = 10;
+constexpr double kLogoSeconds = 2;
+// Of the loading scene's watchdog, for a step that never answers.
+constexpr double kLongestStep = 32;
 
 // Signs in only when the test says so.
 struct SlowSignIn : GameServices {
@@ -82,9 +88,10 @@ class Account : public Journey {
       return CloudFault::kHold;
     };
   }
-  void AwaitLoadPrompt() {
-    WaitUntil([this] { return Sees("There is a saved game"); }, 2 * kIntroSeconds);
+  void AwaitLoadPrompt(double seconds = 2 * kIntroSeconds) {
+    WaitUntil([this] { return Sees("There is a saved game"); }, seconds);
     EXPECT_FALSE(CanTap(kStart));
+    EXPECT_FALSE(Sees("Connecting..."));  // The game waits for the player, not for the cloud.
   }
 
  private:
@@ -122,10 +129,13 @@ TEST_F(Account, ANewDeviceIsOfferedTheSavedGameAndGetsIt) {
   Start();
   AwaitLoadPrompt();
   Tap(kNo);
+  EXPECT_TRUE(Sees("Start over without it?"));
+  EXPECT_FALSE(Sees("Connecting..."));
   Tap(kNo);  // Not starting over leads back to the offer.
   Tap(kYes);
   Wait(0.5);
   EXPECT_TRUE(Sees("Loading successful"));
+  EXPECT_FALSE(Sees("Connecting..."));
   Tap(kOk);
   EnterField();
   EXPECT_GE(store().Get(kDiamonds), 4321);
@@ -161,7 +171,7 @@ TEST_F(Account, AFailedOrSilentReadOfTheNodeIsNotTakenForNoSave) {
     EXPECT_FALSE(CanTap(kStart));
   }
   driver().cloud().fault = {};
-  AwaitLoadPrompt();
+  AwaitLoadPrompt(kLongestStep + kIntroSeconds);
 }
 
 TEST_F(Account, ASignInAfterAGuestWasSettledStillAsksBeforeTouchingItsCopy) {
@@ -367,25 +377,30 @@ TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLate
   const auto failing = [this](CloudCall::Kind kind, const char* prefix, CloudFault fault) {
     return [=, this] { FailWhere(kind, prefix, fault); };
   };
-  const std::vector<std::function<void()>> faults{
-      failing(CloudCall::Kind::kRead, "System", CloudFault::kFail),
-      failing(CloudCall::Kind::kRead, "User", CloudFault::kFail),
-      failing(CloudCall::Kind::kRead, "", CloudFault::kHang),
-      valueAt("System/Version", Json()),
-      valueAt("System/Version", Json(5)),
-      valueAt("System/Version", "1.x"),
-      valueAt(kIndexEntry, Json(5)),
+  const struct {
+    std::function<void()> fault;
+    const char* title = "Cloud unavailable";
+    const char* goOn = kTryAgain;
+  } kCases[] = {
+      {failing(CloudCall::Kind::kRead, "System", CloudFault::kFail)},
+      {failing(CloudCall::Kind::kRead, "User", CloudFault::kFail)},
+      // Nothing has failed: the cloud is only slow, as far as anyone can tell.
+      {failing(CloudCall::Kind::kRead, "", CloudFault::kHang), "Cloud is slow", kKeepWaiting},
+      {valueAt("System/Version", Json())},
+      {valueAt("System/Version", Json(5))},
+      {valueAt("System/Version", "1.x")},
+      {valueAt(kIndexEntry, Json(5))},
   };
-  for (const auto& fault : faults) {
-    SCOPED_TRACE(&fault - faults.data());
+  for (const auto& [fault, title, goOn] : kCases) {
+    SCOPED_TRACE(title + std::to_string(&fault - &kCases[0].fault));
     fault();
     Start();
-    WaitUntil([this] { return Sees("Cloud unavailable"); }, 12);
+    WaitUntil([this, title = title] { return Sees(title); }, 12);
     EXPECT_FALSE(Sees("Connecting..."));
     ExpectAllTextsFit();
-    Tap("OnTryAgainButtonClick");
-    EXPECT_FALSE(Sees("Cloud unavailable"));
-    WaitUntil([this] { return Sees("Cloud unavailable"); }, 12);
+    Tap(goOn);
+    EXPECT_FALSE(Sees(title));
+    WaitUntil([this, title = title] { return Sees(title); }, 12);
     PlayWithoutCloud();
     EXPECT_EQ(store().Get(kDiamonds), 4321);
     driver().cloud().fault = {};
@@ -427,7 +442,7 @@ TEST_F(Account, ASlowAnswerIsWaitedForAndALateOneChangesNothing) {
   driver().cloud().Set("User", Json());
   HoldFirstRead("User");
   Start();
-  WaitUntil([this] { return CanTap(kStart); }, 30);
+  WaitUntil([this] { return CanTap(kStart); }, kLongestStep + kIntroSeconds);
   driver().cloud().ReleaseHeld();
   for (int frame = 0; frame < 60; ++frame) {
     driver().Frame();
@@ -438,13 +453,90 @@ TEST_F(Account, ASlowAnswerIsWaitedForAndALateOneChangesNothing) {
   EXPECT_EQ(driver().cloud().Get("GameData").AsObject()->size(), 2);  // The first run's, and one.
 }
 
+// A new player's account takes four answers in turn: the minimum version, the lookup, and then the
+// new node and its index entry, which waits for it.
+TEST_F(Account, ASlowCloudIsCalledSlowAndGetsThePlayerInHoweverOftenThePlayerWaitsOn) {
+  for (const double late : {3.0, 4.0, 10.0}) {
+    for (const bool tapsOn : {false, true}) {
+      SCOPED_TRACE(testing::Message() << late << " s late, " << (tapsOn ? "tapped on" : "left"));
+      driver().cloud().Set("User", Json());
+      driver().cloud().lateBy = late;
+      Start();
+      bool wasCalledSlow = false;
+      while (!CanTap(kStart) && runtime().time().real < 60) {
+        ASSERT_FALSE(Sees("can't be reached"));
+        if (CanTap(kKeepWaiting)) {
+          // Counted from the loading scene's first request, not from the logo.
+          EXPECT_GT(runtime().time().real, kLogoSeconds + 8);
+          EXPECT_TRUE(Sees("slow to answer"));
+          EXPECT_FALSE(Sees("Connecting..."));
+          if (!std::exchange(wasCalledSlow, true)) ExpectAllTextsFit();
+          if (tapsOn) Tap(kKeepWaiting);
+        }
+        Wait(0.25);
+      }
+      EXPECT_LE(runtime().time().real, kLogoSeconds + 4 * late + 0.5);
+      EXPECT_TRUE(wasCalledSlow);
+      driver().Quit();
+    }
+  }
+}
+
+// Neither can be mended by asking again, and neither ends the game.
+TEST_F(Account, ARefusedCertificateOrAMissingAuthoritiesFileIsSaidAndThePlayerPlaysOn) {
+  TestAuthority authority;
+  LoopbackCloud server(authority.Issue("DNS:doves.example.org"));
+  PrepareReturningPlayer();
+  const struct {
+    std::filesystem::path authorities;
+    const char* said;
+  } kCases[] = {
+      {authority.Certificate(), "certificate was refused"},
+      {authority.Certificate().parent_path() / "missing.pem", "certificate file named in the"},
+  };
+  for (const auto& [authorities, said] : kCases) {
+    SCOPED_TRACE(said);
+    UseSettings(R"({"cloud": {"url": ")" + server.Url() + R"(", "authorities": )" +
+                JsonText(Json(authorities.string())) + "}}");
+    Start();
+    WaitUntil([this, said = said] { return Sees(said); }, kIntroSeconds);
+    ExpectAllTextsFit();
+    EXPECT_FALSE(CanTap(kTryAgain));
+    EXPECT_FALSE(Sees("Connecting..."));
+    Wait(kIntroSeconds);
+    EXPECT_TRUE(Sees(said));
+    PlayWithoutCloud();
+    driver().Quit();
+  }
+}
+
+TEST_F(Account, AServerThatFailsAtOnceIsAskedAboutOnceASecondAndEachReasonIsLoggedOnce) {
+  PrepareReturningPlayer();
+  FailWhere(CloudCall::Kind::kRead, "User");
+  testing::internal::CaptureStderr();
+  Start();
+  WaitUntil([this] { return Sees("Cloud unavailable"); }, 2 * kIntroSeconds);
+  const std::size_t asked = driver().cloud().calls.size();
+  Wait(20);
+  EXPECT_LE(driver().cloud().calls.size() - asked, 22);
+  const std::string log = testing::internal::GetCapturedStderr();
+  const std::string reason = "Looking the account up failed";
+  EXPECT_NE(log.find(reason), std::string::npos) << log;
+  EXPECT_EQ(log.find(reason), log.rfind(reason)) << log;
+
+  // Asked to, it asks again at once.
+  driver().cloud().fault = {};
+  Tap(kTryAgain);
+  WaitUntil([this] { return CanTap(kStart); }, 0.5);
+}
+
 TEST_F(Account, ALookupThatAnswersAfterTheChainGaveUpOnItLeavesTheAccountAlone) {
   BackUpOnAnotherDevice();
   const std::string oldKey = NodeKey();
   PrepareReturningPlayer();
   HoldFirstRead("GameData");
   Start();
-  AwaitLoadPrompt();
+  AwaitLoadPrompt(kLongestStep + kIntroSeconds);
   Tap(kNo);
   Tap(kYes);  // Starting over gives the account a new node.
   EnterField();

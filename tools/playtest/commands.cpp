@@ -165,6 +165,8 @@ void Run(Driver& driver, Words words, Answer& answer) {
   } else if (command == "back") {
     words.End();
     driver.Back();
+  } else if (command == "late") {
+    driver.cloud().lateBy = words.Last(ParseNumber(words.Next(), 0.0, kLongestWait));
   } else if (command == "network") {
     driver.device().reachable = ParseSwitch(words.Last(words.Next()), "on", "off");
   } else if (command == "skip") {

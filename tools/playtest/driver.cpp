@@ -154,7 +154,7 @@ void Driver::Frame() {
   constexpr double kSeconds = 1.0 / kFramesPerSecond;
   Runtime& game = runtime();
   if (run_->window) run_->window->IgnoreEvents();
-  cloud_.Deliver();
+  cloud_.Deliver(kSeconds);
   clock_.Advance(kSeconds);
   KillOnError([&game] { game.Step(kSeconds); });
   if (game.QuitRequested()) return Quit();

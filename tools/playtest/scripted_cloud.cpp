@@ -1,5 +1,6 @@
 #include "playtest/scripted_cloud.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -27,11 +28,19 @@ Future<CloudAnswer> ScriptedCloud::Pass(CloudCall call,
   if (call.kind != CloudCall::Kind::kCheck && !device_.IsNetworkReachable()) {
     fate = CloudFault::kFail;
   }
+  Request request;
+  if (call.kind != CloudCall::Kind::kCheck) {
+    request.due = std::max(now_, updateDue_) + lateBy;
+    if (call.kind == CloudCall::Kind::kUpdate) updateDue_ = request.due;
+  }
   calls.push_back(std::move(call));
 
-  Request request;
   if (fate == CloudFault::kNone || fate == CloudFault::kHold) request.fromBackend = send();
-  if (fate == CloudFault::kFail) request.fromBackend.Fulfil({"the line is down", {}});
+  if (fate == CloudFault::kFail) {
+    // As libcurl's words do, they tell how long it took, which is never quite the same.
+    request.fromBackend.Fulfil(
+        {"the line went down after " + std::to_string(calls.size()) + " ms"});
+  }
   std::vector<Request>& list = fate == CloudFault::kHang   ? hung_
                                : fate == CloudFault::kHold ? held_
                                                            : underWay_;
@@ -50,11 +59,16 @@ Json ScriptedCloud::Await(const Future<CloudAnswer>& request) {
   return request.answer().value;
 }
 
-void ScriptedCloud::Deliver() {
+void ScriptedCloud::Deliver(double seconds) {
+  now_ += seconds;
   if (underWay_.empty()) return;
   backend().WaitUntilIdle();
-  for (const Request& request : underWay_) request.toGame.Fulfil(request.fromBackend.answer());
-  underWay_.clear();
+  // Within a hair of the frame, so that a whole number of seconds late is not a frame later.
+  const auto due = [this](const Request& request) { return request.due <= now_ + 1e-6; };
+  for (const Request& request : underWay_) {
+    if (due(request)) request.toGame.Fulfil(request.fromBackend.answer());
+  }
+  std::erase_if(underWay_, due);
 }
 
 void ScriptedCloud::ReleaseHeld() {
@@ -63,6 +77,7 @@ void ScriptedCloud::ReleaseHeld() {
 }
 
 void ScriptedCloud::Close() {
+  updateDue_ = 0;
   underWay_.clear();
   hung_.clear();
   held_.clear();

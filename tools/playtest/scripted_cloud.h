@@ -18,7 +18,7 @@ struct CloudCall {
 
 enum class CloudFault {
   kNone,
-  kFail,  // The request fails and changes nothing.
+  kFail,  // The request fails and changes nothing, in words that vary a little.
   kHang,  // It is never sent, and never answered.
   kHold,  // It is sent, and its answer waits for ReleaseHeld.
 };
@@ -33,6 +33,9 @@ class ScriptedCloud final : public CloudDatabase {
   // Decides the fate of each request of the game. Without one, all go through.
   std::function<CloudFault(const CloudCall&)> fault;
   std::vector<CloudCall> calls;  // Every request of the game so far.
+  // Seconds of game time that each read and update takes to answer, as over a slow line. As in
+  // the REST backend, a request made while an update is under way is sent once it has answered.
+  double lateBy = 0;
 
   Future<CloudAnswer> CheckDependencies() override;
   Future<CloudAnswer> Read(std::string_view path) override;
@@ -43,9 +46,10 @@ class ScriptedCloud final : public CloudDatabase {
   Json Get(std::string_view path);
   void Set(std::string_view path, Json value);
 
-  // Waits for the requests under way and hands over their answers. Until then none is ready, so the
-  // frame that an answer arrives in does not depend on how fast the database is.
-  void Deliver();
+  // Waits for the requests under way and hands over the answers that are due, once that much game
+  // time has passed since the last call. Until then none is ready, so the frame that an answer
+  // arrives in does not depend on how fast the database is.
+  void Deliver(double seconds);
   // The held answers arrive with the next frame's.
   void ReleaseHeld();
   // Ends a run: the hung and held requests are lost, and the next request opens the database anew.
@@ -55,6 +59,7 @@ class ScriptedCloud final : public CloudDatabase {
   struct Request {
     Future<CloudAnswer> fromBackend{};
     Future<CloudAnswer> toGame{};
+    double due = 0;  // In game seconds.
   };
 
   CloudBackend& backend();
@@ -67,6 +72,8 @@ class ScriptedCloud final : public CloudDatabase {
   std::vector<Request> underWay_;
   std::vector<Request> hung_;
   std::vector<Request> held_;
+  double now_ = 0;
+  double updateDue_ = 0;  // When the last update answers.
 };
 
 }  // namespace featherfield

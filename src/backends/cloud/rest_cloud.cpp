@@ -19,7 +19,9 @@ constexpr std::size_t kLargestAnswer = 4 << 20;  // A hundred times a cloud copy
 constexpr int kLongestSleepMs = 60'000;
 constexpr long kOk = 200;
 
-CloudAnswer Failure(std::string why) { return {std::move(why), {}}; }
+CloudAnswer Failure(std::string why, CloudAnswer::Fault fault = CloudAnswer::Fault::kLine) {
+  return {std::move(why), {}, fault};
+}
 
 }  // namespace
 
@@ -82,7 +84,7 @@ class RestCloud::Transfer {
 
   // An error repeats neither the address nor the server's words: either may hold the token.
   CloudAnswer Answer(CURLcode outcome) const {
-    if (outcome != CURLE_OK) return Failure(Why(outcome));
+    if (outcome != CURLE_OK) return Failure(Why(outcome), FaultOf(outcome));
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     if (status != kOk) return Failure("the server answered with status " + std::to_string(status));
@@ -104,6 +106,19 @@ class RestCloud::Transfer {
     if (text.size() + count > kLargestAnswer) return 0;
     text.append(bytes, count);
     return count;
+  }
+
+  // Asking again cannot get past these. Without its authorities no request over https could get
+  // through, whatever else befell this one, such as a server that is down.
+  CloudAnswer::Fault FaultOf(CURLcode outcome) const {
+    std::error_code unread;
+    if (outcome == CURLE_SSL_CACERT_BADFILE ||
+        (!options_.authorities.empty() &&
+         !std::filesystem::is_regular_file(options_.authorities, unread))) {
+      return CloudAnswer::Fault::kAuthorities;
+    }
+    if (outcome == CURLE_PEER_FAILED_VERIFICATION) return CloudAnswer::Fault::kCertificate;
+    return CloudAnswer::Fault::kLine;
   }
 
   // libcurl's own words are the most precise, but may quote what it was given.
@@ -136,10 +151,10 @@ RestCloud::RestCloud(Options options)
     throw FatalError(
         "\"cloud.url\" in settings.json must be a plain https address (http only for localhost).");
   }
+  // The game goes on without the cloud, and each request over https fails for want of the file.
   if (std::error_code unread; !options_.authorities.empty() &&
                               !std::filesystem::is_regular_file(options_.authorities, unread)) {
-    throw FatalError("\"cloud.authorities\" in settings.json names no file: " +
-                     options_.authorities.string());
+    Log("\"cloud.authorities\" in settings.json names no file: " + options_.authorities.string());
   }
   thread_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
 }

@@ -25,8 +25,8 @@ class RestCloud final : public CloudBackend {
     std::chrono::milliseconds timeout = std::chrono::seconds(15);
   };
 
-  // Throws FatalError unless the address is https, or http to this machine, and the authorities are
-  // a file.
+  // Throws FatalError unless the address is https, or http to this machine. Authorities that are
+  // not a file fail every request over https, with CloudAnswer::Fault::kAuthorities.
   explicit RestCloud(Options options);
   ~RestCloud() override;
 

@@ -1,5 +1,6 @@
 #include "online/account/fb_manager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/app/scene_index.h"
@@ -18,19 +19,41 @@ const char* TypeName(ACCOUNT_TYPE type) {
   return std::array{"GUEST", "GOOGLE", "APPLE"}.at(static_cast<std::size_t>(type));
 }
 
+// libcurl's words tell how long a failure took and how much had come by then, which differ from one
+// try to the next. Without those counts, the same failure gives the same reason.
+std::string Reason(std::string_view line) {
+  constexpr std::string_view kDigits = "0123456789";
+  constexpr std::array<std::string_view, 4> kUnits{" ms", " milliseconds", " bytes", " out of"};
+  std::string reason;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t end = std::min(line.find_first_not_of(kDigits, at), line.size());
+    if (end == at) {
+      reason += line[at++];
+      continue;
+    }
+    const std::string_view after = line.substr(end);
+    const bool isCount = std::ranges::any_of(
+        kUnits, [after](std::string_view unit) { return after.starts_with(unit); });
+    reason += isCount ? std::string_view("#") : line.substr(at, end - at);
+    at = end;
+  }
+  return reason;
+}
+
 }  // namespace
 
 std::string CloudNodePath(const std::string& nodeKey) { return "GameData/" + nodeKey; }
 
-void FBManager::LogFailure(std::string_view what, const CloudAnswer& answer) {
+void FBManager::NoteAnswer(std::string_view what, const CloudAnswer& answer) {
+  lastFault_ = answer.Succeeded() ? std::nullopt : std::optional(answer.fault);
   if (answer.Succeeded()) return;
   const std::string line = std::string(what) + " failed: " + *answer.error;
-  if (failuresLogged_.insert(line).second) Log(line);
+  if (failuresLogged_.insert(Reason(line)).second) Log(line);
 }
 
 Routine FBManager::CheckDependencies(Report report) {
   const CloudAnswer answer = co_await cloud().CheckDependencies();
-  LogFailure("Starting the cloud", answer);
+  NoteAnswer("Starting the cloud", answer);
   report(answer.Succeeded() ? STATUS::FirebaseReady : STATUS::InternetReady);
 }
 
@@ -41,11 +64,11 @@ Routine FBManager::ReadVersion(Report report) {
     co_return;
   }
   const CloudAnswer answer = co_await cloud().Read("System/Version");
-  LogFailure("Reading the minimum version", answer);
+  NoteAnswer("Reading the minimum version", answer);
   // Without a version text the server is not set up, and no update would help: that is no refusal.
   const std::string* text = answer.Succeeded() ? answer.value.AsString() : nullptr;
   if (!text || !IsVersionText(*text)) {
-    if (answer.Succeeded()) LogFailure("Reading the minimum version", {"it is not a version", {}});
+    if (answer.Succeeded()) NoteAnswer("Reading the minimum version", {"it is not a version", {}});
     co_return;
   }
 
@@ -67,7 +90,7 @@ std::string FBManager::IndexEntry() {
 Routine FBManager::LookUp(Report report) {
   const std::string entry = IndexEntry();
   const CloudAnswer index = co_await cloud().Read("User/" + entry);
-  LogFailure("Looking the account up", index);
+  NoteAnswer("Looking the account up", index);
   if (entry != IndexEntry()) co_return;  // A sign-in has answered meanwhile and starts over.
   if (index.Succeeded() && index.value.IsNull()) {
     report(STATUS::FBJoin);
@@ -81,7 +104,7 @@ Routine FBManager::LookUp(Report report) {
 
   if (!store().Get(kOwnCloudNode(*key))) {
     const CloudAnswer node = co_await cloud().Read(CloudNodePath(*key));
-    LogFailure("Reading the account's node", node);
+    NoteAnswer("Reading the account's node", node);
     // Without an answer nobody knows whether there is a copy to lose. The watchdog asks again.
     if (entry != IndexEntry() || !node.Succeeded()) co_return;
     if (!node.value["DATA"].IsNull() && !store().Get(kOwnCloudNode(*key))) {
@@ -114,7 +137,7 @@ Routine FBManager::MakeNode(std::string entry, Future<std::string> made) {
   CloudChanges index;
   index[entry] = key;
   const CloudAnswer written = co_await cloud().Update("User", std::move(index));
-  LogFailure("Writing the account's index entry", written);
+  NoteAnswer("Writing the account's index entry", written);
   // A copy under a key that the index lacks could never be found again.
   made.Fulfil(written.Succeeded() ? key : "");
 }
@@ -130,13 +153,13 @@ Routine FBManager::SettleLater() {
 
   if (!data().isDebugBuild) {
     const CloudAnswer version = co_await cloud().Read("System/Version");
-    LogFailure("Reading the minimum version", version);
+    NoteAnswer("Reading the minimum version", version);
     const std::string* text = version.Succeeded() ? version.value.AsString() : nullptr;
     if (!text || !VersionCompare(*text, runtime().services().device.AppVersion())) co_return;
   }
   const std::string entry = IndexEntry();
   const CloudAnswer index = co_await cloud().Read("User/" + entry);
-  LogFailure("Looking the account up", index);
+  NoteAnswer("Looking the account up", index);
   if (entry != IndexEntry() || !index.Succeeded() || !data().userInfo.userID.empty()) co_return;
   if (index.value.IsNull()) {
     const Future<std::string> made;

@@ -9,11 +9,11 @@
 #include "core/app/data_manager.h"
 #include "core/game_component.h"
 #include "online/account/start_status.h"
+#include "platform/services/cloud_database.h"
 
 namespace featherfield {
 
 class CloudDatabase;
-struct CloudAnswer;
 
 // The signed-in account. It belongs to the run, so it outlasts a restart of the lifetime object.
 struct UserDataBackup {
@@ -41,6 +41,9 @@ class FBManager : public GameComponent {
   // it does, or in the loading scene, another ends at once.
   Routine SettleLater();
 
+  // Of the latest answer to any of these: the kind of its failure, or none when it succeeded.
+  std::optional<CloudAnswer::Fault> LastFault() const { return lastFault_; }
+
  private:
   Routine CheckDependencies(Report report);
   Routine ReadVersion(Report report);
@@ -55,10 +58,11 @@ class FBManager : public GameComponent {
   // An empty key lets the player in without a node.
   void Settle(const std::string& nodeKey);
 
-  // Each reason once a run: the start-up asks again every few seconds.
-  void LogFailure(std::string_view what, const CloudAnswer& answer);
+  // Keeps the kind of a failure, and logs its reason once a run: the start-up asks again and again.
+  void NoteAnswer(std::string_view what, const CloudAnswer& answer);
 
   bool isSettlingLater_ = false;
+  std::optional<CloudAnswer::Fault> lastFault_;
   std::set<std::string> failuresLogged_;
 };
 

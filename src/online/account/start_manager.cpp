@@ -12,10 +12,13 @@ namespace featherfield {
 namespace {
 
 constexpr float kWatchdogSeconds = 3;
-// A step still under way is given as long as the cloud gives a request, and a little more.
-constexpr float kAnswerSeconds = 16;
-// Past this, the player is told that the cloud cannot be reached, and may go on without it.
+// A step under way may wait for two requests in turn, and the REST backend gives each 15 s once it
+// is sent: it is given that long, and a little more.
+constexpr float kAnswerSeconds = 32;
+// Past this, the player is told that the cloud is slow or cannot be reached, and may go on without.
 constexpr float kTroubleSeconds = 8;
+// Once a step has failed, a server that fails at once is not asked faster than this.
+constexpr float kRetrySeconds = 1;
 
 }  // namespace
 
@@ -41,60 +44,94 @@ void StartManager::Update() {
   }
 
   TakeStep();
+  // The step ended without moving the chain: its request failed.
+  if (stat == STATUS::Pause && isAsking_ && step_.expired()) {
+    isAsking_ = false;
+    NoteFailure();
+  }
   ShowProgress();
 
   const bool isWaitingForPlayer = alertPopUp->IsShown() || Instance<CloudBackup>()->isLoading;
   pauseTime = stat == STATUS::Pause && !isWaitingForPlayer ? pauseTime + DeltaTime() : 0;
-  // A step that ended without moving the chain is not waited for.
-  if (pauseTime > (step_.expired() ? kWatchdogSeconds : kAnswerSeconds)) {
+  sinceAsked_ += DeltaTime();
+  if (pauseTime > (IsUnderWay() ? kAnswerSeconds : kWatchdogSeconds)) {
+    if (IsUnderWay()) failure_ = CloudAnswer::Fault::kLine;  // An answer this late is lost.
+    isAsking_ = false;
     stat = STATUS::InternetCheck;
   }
 
   const bool isSettled = stat == STATUS::AccountReady || stat == STATUS::Complete;
   const bool isHeld = isWaitingForPlayer || IsOffline() || versionDifPanel->activeSelf() ||
                       stat == STATUS::VersionDinied || stat == STATUS::FirstConnectButHasServerData;
-  troubleTime_ = isSettled ? 0 : troubleTime_ + (isHeld ? 0 : DeltaTime());
+  troubleTime_ = isSettled ? 0 : troubleTime_ + (isHeld || !hasAsked_ ? 0 : DeltaTime());
+  if (isSettled) failure_.reset();
 }
 
 bool StartManager::IsOffline() const {
   return stat == STATUS::InternetCheck && !data().IsInternetAvailable();
 }
 
-bool StartManager::IsInTrouble() const {
-  return sc1->isEnd && troubleTime_ > kTroubleSeconds && stat != STATUS::Complete &&
-         !alertPopUp->IsShown() && !versionDifPanel->activeSelf() && !IsOffline();
+StartManager::Trouble StartManager::CurrentTrouble() const {
+  if (!sc1->isEnd || stat == STATUS::Complete || alertPopUp->IsShown() ||
+      versionDifPanel->activeSelf() || IsOffline()) {
+    return Trouble::kNone;
+  }
+  // Waiting would not mend these.
+  if (failure_ == CloudAnswer::Fault::kCertificate) return Trouble::kCertificate;
+  if (failure_ == CloudAnswer::Fault::kAuthorities) return Trouble::kAuthorities;
+  if (troubleTime_ <= kTroubleSeconds) return Trouble::kNone;
+  return failure_ ? Trouble::kUnreachable : Trouble::kSlow;
 }
 
 void StartManager::OnTryAgainButtonClick() {
-  stat = STATUS::InternetCheck;
+  // Asking again would only put off the answer of a request under way.
+  if (stat == STATUS::Pause && !IsUnderWay()) stat = STATUS::InternetCheck;
   troubleTime_ = 0;
+  failure_.reset();
 }
 
 FBManager::Report StartManager::AwaitCloud() {
+  asked_ = stat;
   stat = STATUS::Pause;
   pauseTime = 0;
+  sinceAsked_ = 0;
+  hasAsked_ = true;
+  isAsking_ = true;
   auto step = std::make_shared<const int>();
   step_ = step;
   return [self = Handle<StartManager>(this), step = std::move(step)](STATUS next) {
     // The chain has moved on from a step that answers late: it was given up, or the chain is over.
     if (!self || self->step_.lock() != step || self->stat != STATUS::Pause) return false;
+    self->isAsking_ = false;
+    // A step that leads back to where it began, or further, failed.
+    if (next <= self->asked_) self->NoteFailure();
     self->stat = next;
     return true;
   };
 }
 
+void StartManager::NoteFailure() {
+  failure_ = Instance<FBManager>()->LastFault().value_or(CloudAnswer::Fault::kLine);
+}
+
 void StartManager::TakeStep() {
   FBManager& cloud = *Instance<FBManager>();
+  // After a failure nothing changes by asking at once, and a server that fails fast is spared.
+  const bool mayAsk = !failure_ || sinceAsked_ >= kRetrySeconds;
   switch (stat) {
     case STATUS::InternetCheck:
       if (data().IsInternetAvailable()) stat = STATUS::InternetReady;
       break;
-    case STATUS::InternetReady: cloud.FirebaseInit(AwaitCloud()); break;
-    case STATUS::FirebaseReady: cloud.CheckCurrentVersion(AwaitCloud()); break;
+    case STATUS::InternetReady:
+      if (mayAsk) cloud.FirebaseInit(AwaitCloud());
+      break;
+    case STATUS::FirebaseReady:
+      if (mayAsk) cloud.CheckCurrentVersion(AwaitCloud());
+      break;
     case STATUS::VersionChecked:
       sc1->VersionCheck = true;
       versionDifPanel->SetActive(false);
-      cloud.SearchUserId(AwaitCloud());
+      if (mayAsk) cloud.SearchUserId(AwaitCloud());
       break;
     case STATUS::VersionDinied: RefuseVersion(); break;
     case STATUS::FirstConnectButHasServerData:
@@ -102,7 +139,9 @@ void StartManager::TakeStep() {
       stat = STATUS::Pause;
       if (!alertPopUp->IsShown() && !Instance<CloudBackup>()->isLoading) LoadDataAlertPopUp();
       break;
-    case STATUS::FBJoin: cloud.JoinID(AwaitCloud()); break;
+    case STATUS::FBJoin:
+      if (mayAsk) cloud.JoinID(AwaitCloud());
+      break;
     case STATUS::AccountReady:
       if (sc1->isEnd) stat = STATUS::Complete;
       break;
@@ -114,13 +153,18 @@ void StartManager::TakeStep() {
 void StartManager::ShowProgress() {
   const bool isOver = sc1->isEnd;
   const bool isOffline = IsOffline();
-  const bool isInTrouble = IsInTrouble();
+  const Trouble trouble = CurrentTrouble();
   const GPGS_Mng& services = *Instance<GPGS_Mng>();
   startButton->SetActive(stat == STATUS::Complete);
   tryAgainPanel->SetActive(isOver && isOffline);
-  cloudTroublePanel->SetActive(isInTrouble);
-  loadingTier->SetActive(isOver && !isOffline && !isInTrouble && stat != STATUS::Complete &&
-                         !versionDifPanel->activeSelf());
+  cloudSlowPanel->SetActive(trouble == Trouble::kSlow);
+  cloudTroublePanel->SetActive(trouble == Trouble::kUnreachable);
+  certificatePanel->SetActive(trouble == Trouble::kCertificate);
+  authoritiesPanel->SetActive(trouble == Trouble::kAuthorities);
+  // Not under a question or a message, where the game waits for the player and not the cloud.
+  loadingTier->SetActive(isOver && !isOffline && trouble == Trouble::kNone &&
+                         stat != STATUS::Complete && !versionDifPanel->activeSelf() &&
+                         !alertPopUp->IsShown());
   socialLoginAgainPanel->SetActive(isOver && services.HasSignInFailed() &&
                                    data().IsInternetAvailable());
 }

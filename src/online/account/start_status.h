@@ -2,7 +2,8 @@
 
 namespace featherfield {
 
-// How far the loading scene has come in settling the account.
+// How far the loading scene has come in settling the account, in the chain's order: a step that
+// leads to a state no later than its own has failed.
 enum class STATUS {
   Pause,  // Waiting for the cloud.
   InternetCheck,

@@ -10,10 +10,18 @@
 namespace featherfield {
 
 struct CloudAnswer {
+  // What the player can be told of a failure: whether asking again may help.
+  enum class Fault {
+    kLine,         // No answer, or not one from a database. It may pass.
+    kCertificate,  // The server's certificate was refused. Only the server can mend that.
+    kAuthorities,  // The certificate authorities that the settings name cannot be read.
+  };
+
   // Why the request failed, for the log. An update that failed may still have been applied.
   std::optional<std::string> error;
   // What a read found: null for a path without a value.
   Json value;
+  Fault fault = Fault::kLine;  // Of a failure.
 
   bool Succeeded() const { return !error; }
 };
