@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "backends/cloud/json_text.h"
@@ -395,7 +396,7 @@ TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLate
     SCOPED_TRACE(title + std::to_string(&fault - &kCases[0].fault));
     fault();
     Start();
-    WaitUntil([this, title = title] { return Sees(title); }, 12);
+    WaitUntil([this, title = title] { return Sees(title); }, kIntroSeconds + 8);
     EXPECT_FALSE(Sees("Connecting..."));
     ExpectAllTextsFit();
     Tap(goOn);
@@ -412,7 +413,7 @@ TEST_F(Account, ACloudThatKeepsFailingLetsThePlayerPlayTheLocalSaveAndBackUpLate
 
   FailWhere(CloudCall::Kind::kRead, "User", CloudFault::kFail);
   Start();
-  WaitUntil([this] { return Sees("Cloud unavailable"); }, 12);
+  WaitUntil([this] { return Sees("Cloud unavailable"); }, kIntroSeconds + 8);
   PlayWithoutCloud();
   OpenCloudPanel();
   EXPECT_TRUE(Sees("Not linked to the cloud"));
@@ -463,11 +464,14 @@ TEST_F(Account, ASlowCloudIsCalledSlowAndGetsThePlayerInHoweverOftenThePlayerWai
       driver().cloud().lateBy = late;
       Start();
       bool wasCalledSlow = false;
+      std::optional<double> connecting;
       while (!CanTap(kStart) && runtime().time().real < 60) {
         ASSERT_FALSE(Sees("can't be reached"));
+        if (!connecting && Sees("Connecting...")) connecting = runtime().time().real;
         if (CanTap(kKeepWaiting)) {
-          // Counted from the loading scene's first request, not from the logo.
-          EXPECT_GT(runtime().time().real, kLogoSeconds + 8);
+          // Counted from when the player begins to wait, not through the intro.
+          ASSERT_TRUE(connecting);
+          EXPECT_GT(runtime().time().real, *connecting + 8);
           EXPECT_TRUE(Sees("slow to answer"));
           EXPECT_FALSE(Sees("Connecting..."));
           if (!std::exchange(wasCalledSlow, true)) ExpectAllTextsFit();
@@ -476,7 +480,8 @@ TEST_F(Account, ASlowCloudIsCalledSlowAndGetsThePlayerInHoweverOftenThePlayerWai
         Wait(0.25);
       }
       EXPECT_LE(runtime().time().real, kLogoSeconds + 4 * late + 0.5);
-      EXPECT_TRUE(wasCalledSlow);
+      // Four answers 3 s late are in before the player has waited 8 s.
+      EXPECT_EQ(wasCalledSlow, late > 3);
       driver().Quit();
     }
   }

@@ -63,7 +63,8 @@ void StartManager::Update() {
   const bool isSettled = stat == STATUS::AccountReady || stat == STATUS::Complete;
   const bool isHeld = isWaitingForPlayer || IsOffline() || versionDifPanel->activeSelf() ||
                       stat == STATUS::VersionDinied || stat == STATUS::FirstConnectButHasServerData;
-  troubleTime_ = isSettled ? 0 : troubleTime_ + (isHeld || !hasAsked_ ? 0 : DeltaTime());
+  troubleTime_ =
+      isSettled ? 0 : troubleTime_ + (isHeld || !hasAsked_ || !sc1->isEnd ? 0 : DeltaTime());
   if (isSettled) failure_.reset();
 }
 

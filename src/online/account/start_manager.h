@@ -65,8 +65,9 @@ class StartManager : public GameComponent {
   bool isAsking_ = false;         // That step has neither moved the chain nor ended.
   float pauseTime = 0;
   float sinceAsked_ = 0;
-  // How long the chain has asked, since its first request or the player's last Try again, without
-  // the account being settled. Time that the player or the version panel holds it is not counted.
+  // How long the player has waited on the chain, since the intro ended (and it had asked) or the
+  // player's last Try again, without the account being settled: the intro hides the first requests.
+  // Time that the player or the version panel holds it is not counted.
   float troubleTime_ = 0;
   bool hasAsked_ = false;
   // Why a step last failed, since the start or the last Try again. None while all is only slow.
