@@ -496,7 +496,7 @@ TEST_F(Account, ARefusedCertificateOrAMissingAuthoritiesFileIsSaidAndThePlayerPl
     std::filesystem::path authorities;
     const char* said;
   } kCases[] = {
-      {authority.Certificate(), "certificate was refused"},
+      {authority.Certificate(), "certificate was rejected"},
       {authority.Certificate().parent_path() / "missing.pem", "certificate file named in the"},
   };
   for (const auto& [authorities, said] : kCases) {
