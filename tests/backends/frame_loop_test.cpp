@@ -141,18 +141,22 @@ TEST_F(FrameLoopTest, WithoutTheFocusTheGameDrawsFewerFramesAndPlaysOn) {
   EXPECT_LT(seconds[5] - seconds[4], 0.1);
 }
 
+// Counts into the test's own number, since the quit destroys the question with its scene.
 class AlwaysAsks : public Component, public QuitQuestion {
  public:
-  int asked = 0;
-  bool AskBeforeQuitting() override { return ++asked > 0; }
+  explicit AlwaysAsks(int& asked) : asked_(asked) {}
+  bool AskBeforeQuitting() override { return ++asked_ > 0; }
+
+ private:
+  int& asked_;
 };
 
 TEST_F(FrameLoopTest, ClosingTheWindowIsAskedAboutButASignalQuitsAtOnce) {
-  AlwaysAsks& question = runtime_.root().AddChild("Question").Add<AlwaysAsks>();
-  runtime_.quitQuestion = question;
+  int asked = 0;
+  runtime_.quitQuestion = runtime_.root().AddChild("Question").Add<AlwaysAsks>(asked);
   const SDL_Event close{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_CLOSE}};
   EXPECT_EQ(Play({close, {SDL_USEREVENT}, {SDL_QUIT}}), "frame frame frame quit ");
-  EXPECT_EQ(question.asked, 1);
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(FrameLoopTest, ATextInputTakesKeysOnlyWhileItHasTheFocus) {
