@@ -487,6 +487,24 @@ TEST_F(Account, ASlowCloudIsCalledSlowAndGetsThePlayerInHoweverOftenThePlayerWai
   }
 }
 
+// One failure early on says nothing of a cloud that answers, only slowly, ever after.
+TEST_F(Account, ACloudThatAnswersAfterAFailureIsCalledSlowAndNotUnreachable) {
+  driver().cloud().Set("User", Json());
+  driver().cloud().lateBy = 4;
+  driver().cloud().fault = [failed = false](const CloudCall& call) mutable {
+    return call.path.starts_with("System") && !std::exchange(failed, true) ? CloudFault::kFail
+                                                                           : CloudFault::kNone;
+  };
+  Start();
+  bool wasCalledSlow = false;
+  while (!CanTap(kStart) && runtime().time().real < 60) {
+    ASSERT_FALSE(Sees("can't be reached"));
+    wasCalledSlow = wasCalledSlow || Sees("slow to answer");
+    Wait(0.25);
+  }
+  EXPECT_TRUE(CanTap(kStart));
+  EXPECT_TRUE(wasCalledSlow);
+}
 // Neither can be mended by asking again, and neither ends the game.
 TEST_F(Account, ARefusedCertificateOrAMissingAuthoritiesFileIsSaidAndThePlayerPlaysOn) {
   TestAuthority authority;
