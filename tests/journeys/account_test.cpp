@@ -529,6 +529,16 @@ TEST_F(Account, ARefusedCertificateOrAMissingAuthoritiesFileIsSaidAndThePlayerPl
     Wait(kIntroSeconds);
     EXPECT_TRUE(Sees(said));
     PlayWithoutCloud();
+
+    // The field's backup and restore cannot get through either, and say why.
+    OpenCloudPanel();
+    for (const char* button : {"OnFBSaveBtnClick", "OnFBLoadBtnClick"}) {
+      TapAndConfirm(button);
+      EXPECT_TRUE(Sees(said)) << button;
+      EXPECT_FALSE(Sees("try again")) << button;
+      ExpectAllTextsFit();
+      Tap(kOk);
+    }
     driver().Quit();
   }
 }
