@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/timeline/rotate.h"
+#include "online/account/lasting_fault.h"
 #include "online/account/start_manager.h"
 #include "scenes/kit/frames.h"
 
@@ -94,9 +95,11 @@ void BuildAccountStartUp(Node& root, scene1& intro) {
   manager.cloudTroublePanel = unreachable.node;
 
   // Only the server or the game's settings can mend these, so there is nothing to try again.
-  for (auto [panel, text] : {std::pair{&manager.certificatePanel, "클라우드 인증서 거부 설명"},
-                             {&manager.authoritiesPanel, "클라우드 인증서 파일 없음 설명"}}) {
-    const Frame refused = BuildObstacle(canvas, "icons/cloud", "클라우드 연결 실패", text);
+  for (auto [panel, fault] :
+       {std::pair{&manager.certificatePanel, CloudAnswer::Fault::kCertificate},
+        {&manager.authoritiesPanel, CloudAnswer::Fault::kAuthorities}}) {
+    const Frame refused =
+        BuildObstacle(canvas, "icons/cloud", "클라우드 연결 실패", LastingFaultTerm(fault));
     DialogButton(refused, 0, 1, kCreamButton, Term(root, "클라우드 없이 하기"),
                  BIND(manager, OnPlayWithoutCloudClick));
     *panel = refused.node;

@@ -212,6 +212,16 @@ TEST(RestCloudThreadTest, TalksTlsToAServerOfTheAuthorityInTheSettings) {
     EXPECT_EQ(answer.fault, CloudAnswer::Fault::kAuthorities);
   }
   EXPECT_EQ(ReadText(*cloud, "n"), R"({"a":1})");
+
+  // Plain http needs no authorities: a server that is gone is only gone.
+  const std::string gone = LoopbackCloud().Url();
+  testing::internal::CaptureStderr();
+  const auto plain =
+      OpenCloud(Settings({{"cloud.url", gone}, {"cloud.authorities", "a.pem"}}), folder.Path());
+  testing::internal::GetCapturedStderr();
+  const CloudAnswer answer = Await(*plain, plain->Read("n"));
+  EXPECT_TRUE(answer.error);
+  EXPECT_EQ(answer.fault, CloudAnswer::Fault::kLine);
 }
 
 // Neither a certificate for another name nor one from an authority that is not trusted lets a

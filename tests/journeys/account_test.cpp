@@ -487,6 +487,24 @@ TEST_F(Account, ASlowCloudIsCalledSlowAndGetsThePlayerInHoweverOftenThePlayerWai
   }
 }
 
+// One failure early on says nothing of a cloud that answers, only slowly, ever after.
+TEST_F(Account, ACloudThatAnswersAfterAFailureIsCalledSlowAndNotUnreachable) {
+  driver().cloud().Set("User", Json());
+  driver().cloud().lateBy = 4;
+  driver().cloud().fault = [failed = false](const CloudCall& call) mutable {
+    return call.path.starts_with("System") && !std::exchange(failed, true) ? CloudFault::kFail
+                                                                           : CloudFault::kNone;
+  };
+  Start();
+  bool wasCalledSlow = false;
+  while (!CanTap(kStart) && runtime().time().real < 60) {
+    ASSERT_FALSE(Sees("can't be reached"));
+    wasCalledSlow = wasCalledSlow || Sees("slow to answer");
+    Wait(0.25);
+  }
+  EXPECT_TRUE(CanTap(kStart));
+  EXPECT_TRUE(wasCalledSlow);
+}
 // Neither can be mended by asking again, and neither ends the game.
 TEST_F(Account, ARefusedCertificateOrAMissingAuthoritiesFileIsSaidAndThePlayerPlaysOn) {
   TestAuthority authority;
@@ -511,6 +529,16 @@ TEST_F(Account, ARefusedCertificateOrAMissingAuthoritiesFileIsSaidAndThePlayerPl
     Wait(kIntroSeconds);
     EXPECT_TRUE(Sees(said));
     PlayWithoutCloud();
+
+    // The field's backup and restore cannot get through either, and say why.
+    OpenCloudPanel();
+    for (const char* button : {"OnFBSaveBtnClick", "OnFBLoadBtnClick"}) {
+      TapAndConfirm(button);
+      EXPECT_TRUE(Sees(said)) << button;
+      EXPECT_FALSE(Sees("try again")) << button;
+      ExpectAllTextsFit();
+      Tap(kOk);
+    }
     driver().Quit();
   }
 }

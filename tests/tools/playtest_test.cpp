@@ -122,6 +122,8 @@ TEST_F(PlaytestCommands, AMalformedOrUntimelyCommandIsRefusedAndDoesNothing) {
                            "wait inf",
                            "wheel 1 1",
                            "network maybe",
+                           "late -1",
+                           "late soon",
                            "disk wet",
                            "skip 1e300",
                            "shot",

@@ -109,11 +109,11 @@ class RestCloud::Transfer {
   }
 
   // Asking again cannot get past these. Without its authorities no request over https could get
-  // through, whatever else befell this one, such as a server that is down.
+  // through, whatever else befell this one, such as a server that is down. Plain http needs none.
   CloudAnswer::Fault FaultOf(CURLcode outcome) const {
     std::error_code unread;
     if (outcome == CURLE_SSL_CACERT_BADFILE ||
-        (!options_.authorities.empty() &&
+        (!options_.authorities.empty() && options_.url.starts_with("https:") &&
          !std::filesystem::is_regular_file(options_.authorities, unread))) {
       return CloudAnswer::Fault::kAuthorities;
     }

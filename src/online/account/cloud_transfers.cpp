@@ -6,6 +6,7 @@
 #include "core/app/data_manager.h"
 #include "online/account/backup_time.h"
 #include "online/account/fb_manager.h"
+#include "online/account/lasting_fault.h"
 #include "online/cloud_backup.h"
 #include "online/cloud_restore.h"
 #include "online/online_keys.h"
@@ -21,6 +22,21 @@ constexpr const char* kFailed = "서버 저장 실패!";
 
 }  // namespace
 
+std::string CloudTransfers::Failed(std::string failed, const CloudAnswer& answer) const {
+  const char* lasting = answer.error ? LastingFaultTerm(answer.fault) : nullptr;
+  return lasting ? std::move(failed) + "\n" + Localize(lasting) : std::move(failed);
+}
+
+// Without a node the account was not found, and asking again helps unless the cloud refused us.
+std::string CloudTransfers::NoNodeKey(std::string failed) const {
+  const char* lasting = LastingFaultTerm(Instance<FBManager>()->LastFault());
+  return lasting ? std::move(failed) + "\n" + Localize(lasting) : Localize(kNoNodeKey);
+}
+
+std::string CloudTransfers::LoadFailed() const {
+  return Localize("불러오기") + " " + Localize("실패");
+}
+
 void CloudTransfers::SaveData() {
   SaveData([](const std::string&) {});
 }
@@ -30,24 +46,24 @@ Routine CloudTransfers::Upload(Report report) {
   if (data().userInfo.userID.empty() && !isLoading) co_await Instance<FBManager>()->SettleLater();
   const std::string key = data().userInfo.userID;
   if (key.empty()) {
-    report(Localize(kNoNodeKey));
+    report(NoNodeKey(Localize(kFailed)));
     co_return;
   }
 
   CloudDatabase& cloud = runtime().services().cloud;
   bool isNodeEmpty = false;
-  bool wasRead = true;
+  CloudAnswer before;
   if (!isLoading) {
-    const CloudAnswer before = co_await cloud.Read(CloudNodePath(key) + "/DATA");
+    before = co_await cloud.Read(CloudNodePath(key) + "/DATA");
     if (before.error) Log("The read before a backup failed: " + *before.error);
-    wasRead = before.Succeeded();
-    isNodeEmpty = wasRead && before.value.IsNull();
+    isNodeEmpty = before.Succeeded() && before.value.IsNull();
   }
   // Another device may have filled the node since this one found it empty.
   const bool mayReplace = isNodeEmpty || key == lastSentTo_ || store().Get(kOwnCloudNode(key));
-  if (!mayReplace && !wasRead) {
+  if (!mayReplace && !before.Succeeded()) {
     // Nothing says whose the node is: the next backup reads it again.
-    report(Localize(kFailed) + "\n" + Localize("클라우드 읽기 실패"));
+    const char* lasting = LastingFaultTerm(before.fault);
+    report(Localize(kFailed) + "\n" + Localize(lasting ? lasting : "클라우드 읽기 실패"));
     co_return;
   }
   if (!mayReplace && !isLoading) {
@@ -75,7 +91,7 @@ Routine CloudTransfers::Upload(Report report) {
     data().lastSaveTime = BackupTimeText(runtime().services().clock.LocalTime());
     data().Save();
   }
-  report(Localize(written.error ? kFailed : "서버 저장 완료!"));
+  report(written.error ? Failed(Localize(kFailed), written) : Localize("서버 저장 완료!"));
 }
 
 Routine CloudTransfers::Download(Report report) {
@@ -84,7 +100,7 @@ Routine CloudTransfers::Download(Report report) {
   if (data().userInfo.userID.empty() && !isLoading) co_await Instance<FBManager>()->SettleLater();
   const std::string key = data().userInfo.userID;
   if (key.empty()) {
-    report(Localize(kNoNodeKey));
+    report(NoNodeKey(LoadFailed()));
     co_return;
   }
 
@@ -108,7 +124,7 @@ Routine CloudTransfers::Download(Report report) {
     case RestoreResult::Ending::kNoData: report(Localize("저장된 데이터가 없습니다")); break;
     case RestoreResult::Ending::kFailed:
       NowState += "파이어베이스 데이터 불러오기 실패\n" + result.error + "\n";
-      report(Localize("불러오기") + " " + Localize("실패") +
+      report(Failed(LoadFailed(), node) +
              (data().isDebugBuild ? "\n<size=20>" + NowState + "</size>" : ""));
       break;
   }

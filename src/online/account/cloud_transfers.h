@@ -5,6 +5,7 @@
 
 #include "core/game_component.h"
 #include "core/upward_calls.h"
+#include "platform/services/cloud_database.h"
 
 namespace featherfield {
 
@@ -25,6 +26,10 @@ class CloudTransfers : public GameComponent, public CloudBackup {
  private:
   Routine Upload(Report report);
   Routine Download(Report report);
+  // What failed, and why when asking again cannot help.
+  std::string Failed(std::string failed, const CloudAnswer& answer) const;
+  std::string NoNodeKey(std::string failed) const;
+  std::string LoadFailed() const;
 
   std::string NowState;  // How the restores went, for development builds.
   // The node of this run's last backup, which may have arrived even if it was reported as failed.

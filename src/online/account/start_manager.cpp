@@ -55,7 +55,10 @@ void StartManager::Update() {
   pauseTime = stat == STATUS::Pause && !isWaitingForPlayer ? pauseTime + DeltaTime() : 0;
   sinceAsked_ += DeltaTime();
   if (pauseTime > (IsUnderWay() ? kAnswerSeconds : kWatchdogSeconds)) {
-    if (IsUnderWay()) failure_ = CloudAnswer::Fault::kLine;  // An answer this late is lost.
+    if (IsUnderWay()) {  // An answer this late is lost.
+      failure_ = CloudAnswer::Fault::kLine;
+      failedAt_ = asked_;
+    }
     isAsking_ = false;
     stat = STATUS::InternetCheck;
   }
@@ -104,8 +107,13 @@ FBManager::Report StartManager::AwaitCloud() {
     // The chain has moved on from a step that answers late: it was given up, or the chain is over.
     if (!self || self->step_.lock() != step || self->stat != STATUS::Pause) return false;
     self->isAsking_ = false;
-    // A step that leads back to where it began, or further, failed.
-    if (next <= self->asked_) self->NoteFailure();
+    // A step that leads back to where it began, or further, failed. Once the step that failed, or
+    // one after it, leads on, the cloud is answering again.
+    if (next <= self->asked_) {
+      self->NoteFailure();
+    } else if (self->asked_ >= self->failedAt_) {
+      self->failure_.reset();
+    }
     self->stat = next;
     return true;
   };
@@ -113,6 +121,7 @@ FBManager::Report StartManager::AwaitCloud() {
 
 void StartManager::NoteFailure() {
   failure_ = Instance<FBManager>()->LastFault().value_or(CloudAnswer::Fault::kLine);
+  failedAt_ = asked_;
 }
 
 void StartManager::TakeStep() {

@@ -70,8 +70,10 @@ class StartManager : public GameComponent {
   // Time that the player or the version panel holds it is not counted.
   float troubleTime_ = 0;
   bool hasAsked_ = false;
-  // Why a step last failed, since the start or the last Try again. None while all is only slow.
+  // Why a step last failed, since the start or the last Try again, until that step answers. None
+  // while all is only slow.
   std::optional<CloudAnswer::Fault> failure_;
+  STATUS failedAt_ = STATUS::Pause;  // The state whose step failed.
   // Lives as long as the routine of the step that the chain waits for.
   std::weak_ptr<const int> step_;
   int signInAnswersSeen_ = 0;
