@@ -78,21 +78,27 @@ void BuildAccountStartUp(Node& root, scene1& intro) {
                BIND(manager, OnTryAgainButtonClick));
   manager.tryAgainPanel = offline.node;
 
-  const Frame slow =
-      BuildObstacle(canvas, "icons/cloud", "클라우드 응답 지연", "클라우드 응답 지연 설명");
-  DialogButton(slow, 0, 2, kCreamButton, Term(root, "클라우드 없이 하기"),
-               BIND(manager, OnPlayWithoutCloudClick));
-  DialogButton(slow, 1, 2, kLeafButton, Term(root, "계속 기다리기"),
-               BIND(manager, OnKeepWaitingClick));
-  manager.cloudSlowPanel = slow.node;
-
-  const Frame unreachable =
-      BuildObstacle(canvas, "icons/cloud", "클라우드 연결 실패", "클라우드 연결 실패 설명");
-  DialogButton(unreachable, 0, 2, kCreamButton, Term(root, "클라우드 없이 하기"),
-               BIND(manager, OnPlayWithoutCloudClick));
-  DialogButton(unreachable, 1, 2, kLeafButton, Term(root, "다시 시도"),
-               BIND(manager, OnTryAgainButtonClick));
-  manager.cloudTroublePanel = unreachable.node;
+  // A slow cloud may be waited on and one that failed asked again, or either left for the save on
+  // this device.
+  const struct {
+    Handle<Node>* panel;
+    const char* title;
+    const char* text;
+    const char* goOn;
+    Action onGoOn;
+  } kTroubles[] = {
+      {&manager.cloudSlowPanel, "클라우드 응답 지연", "클라우드 응답 지연 설명", "계속 기다리기",
+       BIND(manager, OnKeepWaitingClick)},
+      {&manager.cloudTroublePanel, "클라우드 연결 실패", "클라우드 연결 실패 설명", "다시 시도",
+       BIND(manager, OnTryAgainButtonClick)},
+  };
+  for (const auto& [panel, title, text, goOn, onGoOn] : kTroubles) {
+    const Frame trouble = BuildObstacle(canvas, "icons/cloud", title, text);
+    DialogButton(trouble, 0, 2, kCreamButton, Term(root, "클라우드 없이 하기"),
+                 BIND(manager, OnPlayWithoutCloudClick));
+    DialogButton(trouble, 1, 2, kLeafButton, Term(root, goOn), onGoOn);
+    *panel = trouble.node;
+  }
 
   // Only the server or the game's settings can mend these, so there is nothing to try again.
   for (auto [panel, fault] :
