@@ -8,14 +8,20 @@
 namespace featherfield {
 namespace {
 
-// Entry i names the digit group worth base^i. There are as many as 64 bits can fill.
+// Entry i names the digit group worth base^i. There are as many as 64 bits can fill. A group that
+// the next lower one follows takes its name from `leading` where that is given.
 struct Units {
   std::int64_t base;
   std::array<std::string_view, 7> names;
+  std::array<std::string_view, 7> leading{};
 };
 
 constexpr Units kKorean{10'000, {"", "만", "억", "조", "경"}};
-constexpr Units kSimplifiedChinese{10'000, {"", "万", "亿", "兆", "京"}};
+// On the mainland 兆 is read as a million and 京 not at all, so sums past 亿 are counted in 亿, as
+// the news writes a budget: 10^12 is "1万亿", 10^16 "1亿亿", and a count of 亿 is itself written
+// with 万 and 亿 before the last 亿: "3456万7890亿", "922亿3372万亿".
+constexpr Units kSimplifiedChinese{
+    10'000, {"", "万", "亿", "万亿", "亿亿"}, {"", "", "", "万", "亿"}};
 constexpr Units kTraditionalChinese{10'000, {"", "萬", "億", "兆", "京"}};
 constexpr Units kJapanese{10'000, {"", "万", "億", "兆", "京"}};
 constexpr Units kEnglish{1'000, {"", "K", "M", "B", "T", "Qa", "Qi"}};
@@ -79,8 +85,10 @@ std::string Translate_Count(std::int64_t count, bool lineBreak, Language languag
     highest /= units.base;
   }
 
-  std::string text = std::to_string(highest).append(units.names[group]);
-  if (below == 0) return text;
+  std::string text = std::to_string(highest);
+  if (below == 0) return text.append(units.names[group]);
+  const std::string_view leading = units.leading[group];
+  text.append(leading.empty() ? units.names[group] : leading);
   if (units.base == 1'000) text += lineBreak ? '\n' : ' ';
   return text.append(std::to_string(below)).append(units.names[group - 1]);
 }
