@@ -96,6 +96,44 @@ TEST_F(AttendanceJourney, ADamagedDateCountsAsDue) {
   EXPECT_EQ(store().Get(kAttendanceDue), "2025-05-15-08-00");
 }
 
+// A day of the calendar as each language numbers a day of a round: "Day 3", not a length of days.
+struct ThirdDay {
+  Language language;
+  const char* text;
+};
+
+void PrintTo(const ThirdDay& day, std::ostream* out) { *out << day.text; }
+
+class AttendanceDays : public AttendanceJourney, public testing::WithParamInterface<ThirdDay> {};
+
+TEST_P(AttendanceDays, AreNumberedAsTheLanguageCountsThem) {
+  store().Set(kLanguage, static_cast<int>(GetParam().language));
+  ArriveAtThePopup();
+  Wait(0.3);
+  EXPECT_TRUE(Sees(GetParam().text));
+  ExpectAllTextsFit();
+}
+
+const ThirdDay kThirdDays[] = {
+    {Language::kKorean, "3일"},
+    {Language::kEnglish, "Day 3"},
+    {Language::kJapanese, "3日目"},
+    {Language::kChineseSimplified, "第3天"},
+    {Language::kChineseTraditional, "第3天"},
+    {Language::kGerman, "Tag 3"},
+    {Language::kFrench, "Jour 3"},
+    {Language::kSpanish, "Día 3"},
+    {Language::kItalian, "Giorno 3"},
+    {Language::kRussian, "День 3"},
+    {Language::kTurkish, "3. gün"},
+};
+
+std::string NameOf(const testing::TestParamInfo<ThirdDay>& day) {
+  return std::string(OfferedOrEnglish(static_cast<int>(day.param.language)).name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AttendanceDays, testing::ValuesIn(kThirdDays), NameOf);
+
 TEST(AttendanceRules, StandingsAtTheEdges) {
   const std::array<int, 4> cases[] = {{0, 0, 0, 0},
                                       {749, 29, 49, 14},

@@ -1,5 +1,6 @@
 #include "progression/attendance/attendance.h"
 
+#include "platform/services/localization.h"
 #include "progression/attendance/attendance_popup.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/main/switch_row.h"
@@ -18,8 +19,8 @@ AttendancePopup::Day AddDay(MainScene& scene, Node& grid, int index, AttendanceP
                   {Cell(index % kColumns, kColumns, kGap), Cell(index / kColumns, kRows, kGap)},
                   BIND(popup, AttendanceCheck_BtnDays))
            .face;
-  Label(face, std::to_string(index + 1) + " " + scene.Term("일"), Plain(26, kPlum).Unwrapped(),
-        {Stretch(8), Top(8, 34)});
+  Label(face, FillIn(scene.Term("일"), "day", std::to_string(index + 1)),
+        Plain(26, kPlum).Unwrapped(), {Stretch(8), Top(8, 34)});
   Picture(face, "icons/diamond", {Center(50), Top(42, 50)});
   Text& money = Label(face, "", Plain(30).Unwrapped(), {Stretch(8), Bottom(18, 38)});
 
