@@ -130,9 +130,10 @@ void Trophy::Refresh(TroName name) {
   card.SetFinished(!now.goal);
   card.title->SetText(Localize(now.goal ? row.GoalTerm(*now.goal) : row.completedTerm));
   if (now.goal) {
-    card.count->SetText(PF().StringUnit(now.count) + " / " + PF().StringUnit(*now.goal));
-    card.bar->fillAmount =
-        static_cast<float>(std::min(now.count, *now.goal)) / static_cast<float>(*now.goal);
+    // What lies beyond the goal belongs to the tiers after it, as it does to the gauge.
+    const std::int64_t shown = std::min(now.count, *now.goal);
+    card.count->SetText(PF().StringUnit(shown) + " / " + PF().StringUnit(*now.goal));
+    card.bar->fillAmount = static_cast<float>(shown) / static_cast<float>(*now.goal);
   } else {
     card.count->SetText(Localize("완료"));
     card.bar->fillAmount = 1;
