@@ -5,6 +5,7 @@
 
 #include "core/hub/dia_get.h"
 #include "core/hub/prefs.h"
+#include "core/numbers/count_text.h"
 #include "progression/progression_keys.h"
 #include "progression/trophies/trophy_goals.h"
 
@@ -91,7 +92,7 @@ std::string Trophy::ParameterValue(std::string_view name) const {
   const auto row = std::ranges::find(kRows, name, &Row::parameter);
   if (name.empty() || row == kRows.end()) return "";
   const std::optional<std::int64_t> goal = StandingOf(store(), *row).goal;
-  return goal ? std::to_string(*goal) : "";
+  return goal ? WithThousands(*goal, ShownLanguage()) : "";
 }
 
 void Trophy::Count(TroName name) {
