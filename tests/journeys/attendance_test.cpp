@@ -44,7 +44,7 @@ TEST_F(AttendanceJourney, ThirtyOneReturnsGoRoundTheCalendar) {
     if (++check == 15) {
       EXPECT_TRUE(Sees("Lv.2"));
       EXPECT_TRUE(Sees("15 / 15"));
-      EXPECT_TRUE(Sees("1100")) << "the cells follow the level";
+      EXPECT_TRUE(Sees("1,100")) << "the cells follow the level";
     }
     Tap("AttendanceCheck_Off");
     Skip(19h + 58min);

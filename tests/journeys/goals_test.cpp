@@ -95,6 +95,23 @@ TEST_F(Goals, ClaimingAllTakesOneTierOfEachTrophyAndNoFeathers) {
   EXPECT_FALSE(TrophyMarkShows());
 }
 
+// A count beyond the goal is left over for the tiers to come; the row shows the goal now open.
+TEST_F(Goals, RowsLeftClaimableAfterClaimingAllShowTheirOpenGoalMet) {
+  store().Set(kTrophyNewDoves, 6);
+  store().Set(kTrophyFoodCount, 113);
+  EnterField();
+  Tap("TrophyActivePanel");
+  Tap("All_Btn");
+  EXPECT_EQ(DiamondsOnceLanded(), 20);
+
+  Trophy& board = *runtime().Instance<Trophy>();
+  EXPECT_EQ(board.CardOf(TroName::newdove).count->text(), "1 / 1");
+  EXPECT_EQ(board.CardOf(TroName::foodCount).count->text(), "6 / 6");
+  EXPECT_TRUE(CanTap("All_Btn"));
+  EXPECT_EQ(store().Get(kTrophyNewDoves), 5);
+  EXPECT_EQ(store().Get(kTrophyFoodCount), 110);
+}
+
 TEST_F(Goals, EachCounterFeedsItsOwnTrophy) {
   EnterField();
   Tap("TrophyActivePanel");

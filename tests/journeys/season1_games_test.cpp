@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include "core/numbers/count_text.h"
 #include "field/burning/burning.h"
 #include "minigames/challenge/paradise.h"
 #include "minigames/challenge/stages.h"
@@ -282,7 +283,7 @@ TEST_F(Season1Games, ATreasureStageRaisesTheFieldsIncome) {
   store().Set(kTreasureOwned(8), true);
   StartChallengeAt(2);
   TapLawn(16);
-  EXPECT_TRUE(Sees("900/16900"));
+  EXPECT_TRUE(Sees("900/16,900"));
   driver().Press(kLawn, 1);
   Wait(0.1);
   driver().Release(1);
@@ -327,19 +328,19 @@ TEST_F(Season1Games, TheStartQuestionClosesAndTheFlockIsListedOnRequest) {
   EXPECT_FALSE(Sees("Feathers per tap"));
   StartAttempt();
   TapLawn(1);
-  EXPECT_TRUE(Sees("9976/10000"));
+  EXPECT_TRUE(Sees("9,976/10,000"));
 }
 
 TEST_F(Season1Games, EveryFingerCountsAndRunningOutOfTimeKeepsTheStage) {
   StartChallengeAt(0);
   for (const int finger : {1, 2, 3}) driver().Press(kLawn, finger);
   for (const int finger : {1, 2, 3}) driver().Release(finger);
-  EXPECT_TRUE(Sees("7000/10000"));
+  EXPECT_TRUE(Sees("7,000/10,000"));
   Wait(30);
   Tap("ResultBtnFail");
   StartAttempt();
   TapLawn(1);
-  EXPECT_TRUE(Sees("9000/10000"));
+  EXPECT_TRUE(Sees("9,000/10,000"));
 }
 
 TEST_F(Season1Games, QuickTapsAddUpOnOneNumberThatNothingPilesOnto) {
@@ -359,9 +360,13 @@ TEST_F(Season1Games, QuickTapsAddUpOnOneNumberThatNothingPilesOnto) {
   driver().Release();
   Wait(0.1);
   const Paradise& game = *runtime().root().Find("Managers")->Get<Paradise>();
-  const int left = std::stoi(game.featherText->text());  // Of "left/10000".
+  std::string shown = game.featherText->text();  // "left/10,000".
+  shown.erase(shown.find('/'));
+  std::erase(shown, ',');
+  const int left = std::stoi(shown);
   EXPECT_LT(left, 10000 - 24 * 10);
-  EXPECT_THAT(amounts(), ElementsAre(Field(&Words::text, "+" + std::to_string(10000 - left))));
+  EXPECT_THAT(amounts(), ElementsAre(Field(&Words::text,
+                                           "+" + WithThousands(10000 - left, Language::kEnglish))));
 }
 
 TEST_F(Season1Games, HoldingTheMouseDownWinsTheLastTreasureWithTheBestFlock) {

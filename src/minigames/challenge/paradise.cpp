@@ -51,7 +51,7 @@ void Paradise::CreateDoves() {
   }
   doveCountTxt->SetText(std::to_string(Dove_list.size()));
   infoText->SetText("\n<size=30><color=#D2C607>" + Localize("클릭당 깃털") + Localize(kColonTerm) +
-                    std::to_string(damage) + "</color></size>\n\n" + lines);
+                    WithThousands(damage, ShownLanguage()) + "</color></size>\n\n" + lines);
 }
 
 void Paradise::StartBtn() {
@@ -194,7 +194,8 @@ void Paradise::BarTextCreate() {
 
 void Paradise::ShowFeathersLeft(std::int64_t left) {
   featherBar->fillAmount = static_cast<float>(left) / static_cast<float>(barValue);
-  featherText->SetText(std::to_string(left) + "/" + std::to_string(barValue));
+  const Language language = ShownLanguage();
+  featherText->SetText(WithThousands(left, language) + "/" + WithThousands(barValue, language));
 }
 
 void Paradise::ShowDiamonds() {

@@ -1,6 +1,7 @@
 #include "progression/attendance/attendance_popup.h"
 
 #include "core/hub/prefs.h"
+#include "core/numbers/count_text.h"
 #include "platform/services/clock.h"
 #include "progression/progression_keys.h"
 #include "shell/panels.h"
@@ -43,7 +44,7 @@ void AttendancePopup::AttendanceCheck_On() {
   const int checked = CheckedDays();
   for (int index = 0; const Day& day : days) {
     const auto reward = bus().Basic_GetEvent<PREFS___ATTENDANCE_CHECK__GET_REWARD>(index);
-    day.money->SetText(std::to_string(reward.value_or(0)));
+    day.money->SetText(WithThousands(reward.value_or(0), ShownLanguage()));
     day.cover->SetActive(index++ < checked);
   }
 

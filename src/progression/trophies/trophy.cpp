@@ -5,6 +5,7 @@
 
 #include "core/hub/dia_get.h"
 #include "core/hub/prefs.h"
+#include "core/numbers/count_text.h"
 #include "progression/progression_keys.h"
 #include "progression/trophies/trophy_goals.h"
 
@@ -91,7 +92,7 @@ std::string Trophy::ParameterValue(std::string_view name) const {
   const auto row = std::ranges::find(kRows, name, &Row::parameter);
   if (name.empty() || row == kRows.end()) return "";
   const std::optional<std::int64_t> goal = StandingOf(store(), *row).goal;
-  return goal ? std::to_string(*goal) : "";
+  return goal ? WithThousands(*goal, ShownLanguage()) : "";
 }
 
 void Trophy::Count(TroName name) {
@@ -130,9 +131,10 @@ void Trophy::Refresh(TroName name) {
   card.SetFinished(!now.goal);
   card.title->SetText(Localize(now.goal ? row.GoalTerm(*now.goal) : row.completedTerm));
   if (now.goal) {
-    card.count->SetText(PF().StringUnit(now.count) + " / " + PF().StringUnit(*now.goal));
-    card.bar->fillAmount =
-        static_cast<float>(std::min(now.count, *now.goal)) / static_cast<float>(*now.goal);
+    // What lies beyond the goal belongs to the tiers after it, as it does to the gauge.
+    const std::int64_t shown = std::min(now.count, *now.goal);
+    card.count->SetText(PF().StringUnit(shown) + " / " + PF().StringUnit(*now.goal));
+    card.bar->fillAmount = static_cast<float>(shown) / static_cast<float>(*now.goal);
   } else {
     card.count->SetText(Localize("완료"));
     card.bar->fillAmount = 1;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/numbers/count_text.h"
 #include "core/numbers/saturating.h"
 #include "core/tables/dove_data.h"
 #include "minigames/challenge/paradise.h"
@@ -57,7 +58,7 @@ class PeckTally : public Component {
       sum_ = 0;
     }
     sum_ = SaturatingAdd(sum_, feathers);
-    label_->SetText("+" + std::to_string(sum_));
+    label_->SetText("+" + WithThousands(sum_, ShownLanguage()));
     Node& node = label_->node();
     node.BringToFront();  // Over the feathers that fly past it.
     node.KillTweens();

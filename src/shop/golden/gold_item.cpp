@@ -111,7 +111,7 @@ std::string GoldItem::Description(GoldUpgrade upgrade) const {
 }
 
 void GoldItem::GoldCountCreate() {
-  const std::string balance = std::to_string(store().Get(kGoldenFeathers));
+  const std::string balance = WithThousands(store().Get(kGoldenFeathers), ShownLanguage());
   const int cost = GoldFeatherCost(ChosenSeason2Dove(store(), RM()));
   goldCountText->SetText(balance);
   Season2_goldText->SetText(balance + " / " + std::to_string(cost));
