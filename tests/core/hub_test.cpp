@@ -61,9 +61,9 @@ TEST_F(Counters, FollowTheFieldThatIsShown) {
   hub().SilverCoin_second = 4'500;
   hub().Season2Dove_doveMaxCount_plus = 2;
   Show(SEASON::_2);
-  EXPECT_THAT(texts(), ElementsAre("222", "3 / 10 + 2", "Silver feathers per second: 1K 500"));
+  EXPECT_THAT(texts(), ElementsAre("222", "3 / 10 + 2", "Silver feathers per second: 1K 363"));
   Show(SEASON::_1);
-  const auto season1 = ElementsAre("111", "7 / 12+1", "Feathers per second: 10");
+  const auto season1 = ElementsAre("111", "7 / 12+1", "Feathers per second: 9");
   EXPECT_THAT(texts(), season1);
 
   store().Set(kDovesOnBothFields, 0);

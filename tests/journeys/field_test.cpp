@@ -61,7 +61,8 @@ TEST_F(OnTheField, TheCountersAreRightInTheFirstFrameThatIsNotCovered) {
   WaitUntil([this] { return CanTap("Food_ButtonUp"); });
   EXPECT_EQ(hub().coinText->text(), "1M\n234K");
   for (const char* text : {"4,321", "3 / 8+1", "(2 / 5)"}) EXPECT_TRUE(Sees(text));
-  EXPECT_TRUE(Sees("Feathers per second: " + std::to_string(FeathersOf(15))));
+  // Three pecks in a 3.3 s cycle.
+  EXPECT_TRUE(Sees("Feathers per second: " + std::to_string(FeathersOf(15) * 30 / 33)));
 }
 
 TEST_F(OnTheField, TheFullFieldsWarningIsShownAtItsFullSizeInEveryLanguage) {

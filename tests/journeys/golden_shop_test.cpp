@@ -128,8 +128,9 @@ TEST_F(GoldenShop, TheIncomeLineSaysWhatTheDovesEarnAfterABuyAndAfterARestart) {
   EnterField();
   OpenPage();
   Buy("SecondBuyBtn");
-  // Three doves of 14,200 feathers at 10 % more earn 46,860 every 3 s.
-  const std::string line = "Feathers per second: 15K 620";
+  // Three doves of 14,200 feathers at 10 % more earn 46,860 a cycle: 3 s of rest and the peck's
+  // 0.3 s.
+  const std::string line = "Feathers per second: 14K 200";
   EXPECT_EQ(hub().secondText->text(), line);
   Restart();
   EnterField();

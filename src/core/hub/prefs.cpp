@@ -10,9 +10,12 @@ constexpr int kIncomeLineFromDove = 15;
 constexpr int kLastHintedCapacityLevel = 9;
 constexpr float kWarningFadeSeconds = 1;
 
-// A zero interval has no rate to show.
-std::int64_t PerSecond(std::int64_t perPeck, float interval) {
-  return interval > 0 ? Truncate(static_cast<float>(perPeck) / interval) : 0;
+// What the counter gains in a second: a peck cycle is the rest and the pose held after the peck,
+// and a running advert doubles each peck. A cycle of no length has no rate to show.
+std::int64_t PerSecond(std::int64_t perPeck, float rest, float pose, bool doubled) {
+  const float cycle = rest + pose;
+  const std::int64_t perCycle = SaturatingMul(perPeck, doubled ? 2 : 1);
+  return cycle > 0 ? Truncate(static_cast<float>(perCycle) / cycle) : 0;
 }
 
 }  // namespace
@@ -126,10 +129,12 @@ void Prefs::SecondText() {
   const std::optional<SEASON> season = ShownSeason();
   if (season == SEASON::_2) {
     secondText->SetText(
-        IncomeLine(SEASON::_2, StringUnit(PerSecond(SilverCoin_second, Season2_eatSpeed))));
+        IncomeLine(SEASON::_2, StringUnit(PerSecond(SilverCoin_second, Season2_eatSpeed,
+                                                    kPeckPoseSeconds, isAdsSilverCoin))));
   } else if (season == SEASON::_1) {
-    // The sum already holds every bonus.
-    secondText->SetText(IncomeLine(SEASON::_1, StringUnit(PerSecond(second, eatSpeed))));
+    // The sum already holds every bonus but the advert's.
+    secondText->SetText(
+        IncomeLine(SEASON::_1, StringUnit(PerSecond(second, eatSpeed, eatSpeed2, isAdsCoin))));
   }
 }
 

@@ -98,7 +98,8 @@ void AdsHelper::Apply(const Timer& timer) {
     SetLocked(timer.group, timer.needsNetwork && isOffline_, "오프라인");
   }
   if (timer.effect) {
-    PF().*timer.effect = taken;
+    // The income line counts the doubling in.
+    if (std::exchange(PF().*timer.effect, taken) != taken) PF().SecondText();
     Text& sign = *Basic_GetUis(timer.group).sign;
     sign.node().parent()->SetActive(taken);
     sign.SetText(MinutesAndSeconds(SecondsLeft(timer)));
