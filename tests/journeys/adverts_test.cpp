@@ -160,6 +160,11 @@ TEST_F(AdvertJourney, AnEggsOfferPaysWhatItShowedAndTheEggEndsOnce) {
 
 TEST_F(AdvertJourney, EndlessFoodIsOnlyForTheTutorialAndEndsWithTheScene) {
   EnterField();
+  const auto counted = [&] {
+    return "(" + std::to_string(store().Get(kFoodStock)) + " / " +
+           std::to_string(store().Get(kFoodCap)) + ")";
+  };
+  EXPECT_EQ(hub().foodText->text(), counted());
   const int step = data().tutorial;
   store().Set(kTutorialGiftDue, true);
   AdsHelper& shop = *runtime().Instance<AdsHelper>();
@@ -169,6 +174,13 @@ TEST_F(AdvertJourney, EndlessFoodIsOnlyForTheTutorialAndEndsWithTheScene) {
   shop.OnAdFoodBtnClick();
   data().tutorial = step;
   EXPECT_TRUE(hub().isInfinity);
+  // The bag says that it is endless, and a throw, which takes nothing, leaves it so.
+  DismissPopupsBefore("Food_ButtonUp");
+  Tap("Food_ButtonUp");
+  Wait(1);
+  EXPECT_EQ(hub().foodText->text(), "∞");
+  EXPECT_TRUE(Sees("∞"));
+  ExpectAllTextsFit();
   Tap("DiaMarketActivePanel");
   EXPECT_TRUE(Sees("Endless food"));
   EXPECT_THAT(runtime().Instance<AdsHelper>()->Basic_GetUis(UI_TYPE::FOOD_INFINITY).caption->text(),
@@ -176,6 +188,7 @@ TEST_F(AdvertJourney, EndlessFoodIsOnlyForTheTutorialAndEndsWithTheScene) {
   store().Set(kTutorialGiftDue, false);
   ComeBack();
   EXPECT_FALSE(hub().isInfinity);
+  EXPECT_EQ(hub().foodText->text(), counted());
 }
 
 class AdvertChainJourney : public AdvertJourney {
