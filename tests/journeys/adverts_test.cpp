@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <fstream>
 #include <limits>
+#include <set>
+#include <sstream>
 
 #include "field/egg/egg.h"
 #include "online/adverts/ads_helper.h"
@@ -84,6 +87,35 @@ TEST_F(AdvertJourney, WithoutAdvertsDiamondsArePaidAtOnceAndSurviveAKillInMidFli
   CrackAnEgg(Currency::kDiamonds);
   Wait(2.5);
   EXPECT_EQ(Diamonds(), earned + 20) << "an egg makes no offer";
+}
+
+// Standard error is read by whoever looks into a fault: in English, each thing once, and the
+// desktop's want of advert networks is no failure.
+TEST_F(AdvertJourney, TheStartLogsInEnglishSaysEachThingOnceAndNoAdvertFailure) {
+  for (const auto& [placeholder, reward] :
+       {std::pair{true, "AdDiaBtn"}, {false, "CoinDoubleBtn"}}) {
+    SCOPED_TRACE(placeholder ? "with the placeholder" : "without it");
+    if (!placeholder) TurnThePlaceholderOff();
+    testing::internal::CaptureStderr();
+    OpenShop();
+    DoubleTap(reward);  // Paid at once without an advert, which asks the networks again.
+    Wait(5);
+    driver().Quit();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    std::istringstream lines(said);
+    std::set<std::string> seen;
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_TRUE(seen.insert(line).second) << "said again: " << line;
+      EXPECT_TRUE(std::ranges::all_of(line, [](unsigned char c) { return c < 0x80; }))
+          << "not in English: " << line;
+      EXPECT_FALSE(std::ranges::any_of(
+          std::initializer_list<std::string_view>{"fail", "rror"},
+          [&](std::string_view alarm) { return line.find(alarm) != std::string::npos; }))
+          << "cries wolf: " << line;
+    }
+    EXPECT_THAT(said, testing::HasSubstr("no advert networks"));
+  }
 }
 
 TEST_F(AdvertJourney, TheShopIsMarkedWhileFreeDiamondsWait) {
