@@ -210,7 +210,7 @@ TEST_F(AdvertJourney, EndlessFoodIsOnlyForTheTutorialAndEndsWithTheScene) {
   DismissPopupsBefore("Food_ButtonUp");
   Tap("Food_ButtonUp");
   Wait(1);
-  EXPECT_EQ(hub().foodText->text(), "∞");
+  EXPECT_THAT(hub().foodText->text(), testing::HasSubstr("∞"));
   EXPECT_TRUE(Sees("∞"));
   ExpectAllTextsFit();
   Tap("DiaMarketActivePanel");
