@@ -141,4 +141,10 @@ await "the game to quit" has_quit
 wait "$game" || fail "SIGTERM ended the game with status $?"
 game=''
 has_begun || fail "the save did not outlast the game"
+# Standard error is for whoever looks into a fault: in English, each thing once, and true.
+[[ -z $(LC_ALL=C grep -n '[^ -~]' game.log) ]] || fail "the game logged other than English"
+[[ -z $(sort game.log | uniq -d) ]] || fail "the game said a line twice: $(sort game.log | uniq -d)"
+if grep -q "software renderer.*vsync on" game.log; then
+  fail "the software renderer, whose frames never wait, claims vsync"
+fi
 echo "The window opened, took a click and quit cleanly."

@@ -100,13 +100,14 @@ void Apply(Runtime& runtime, const Table& table, const StagedWrites& fromCopy) {
   });
 }
 
-void Report(RestoreResult& result, std::string_view line) {
-  Log(line);
-  result.status.append(line).append("\n");
+// The status keeps its own words; standard error says it in English.
+void Report(RestoreResult& result, std::string_view status, std::string_view logged) {
+  Log(logged);
+  result.status.append(status).append("\n");
 }
 
 RestoreResult Fail(RestoreResult result, std::string error) {
-  Log("파이어베이스 불러오기 실패 : " + error);
+  Log("The cloud copy could not be restored: " + error);
   result.ending = RestoreResult::Ending::kFailed;
   result.error = std::move(error);
   return result;
@@ -116,13 +117,12 @@ RestoreResult Fail(RestoreResult result, std::string error) {
 
 RestoreResult RestoreFromCloud(Runtime& runtime, const CloudAnswer& node) {
   RestoreResult result;
-  Log("파이어베이스 불러오기 완료");
   if (node.error) return Fail(result, *node.error);
-  Report(result, "파이어베이스 불러오기 성공");
+  Report(result, "파이어베이스 불러오기 성공", "The cloud copy has been read.");
 
   if (!node.value.AsObject()) return Fail(result, "the account's node is missing or not an object");
   if (node.value[kCloudData.name].IsNull()) {
-    Log("파이어베이스 불러오기 성공 But 저장된 데이터 없음");
+    Log("The account has no game in the cloud.");
     result.ending = RestoreResult::Ending::kNoData;
     return result;
   }
@@ -135,16 +135,13 @@ RestoreResult RestoreFromCloud(Runtime& runtime, const CloudAnswer& node) {
   } catch (const MalformedCopy& breach) {
     return Fail(result, breach.what());
   }
-  Report(result, "데이터 확인");
+  Report(result, "데이터 확인", "The cloud copy is whole.");
 
   Apply(runtime, *table, writes);
-  Report(result, "기존 로컬 데이터 삭제");
+  Report(result, "기존 로컬 데이터 삭제", "The cloud copy has replaced the save.");
   for (const CloudSection& section : *table) {
-    if (section.logOnly) {
-      Log(section.line);
-    } else if (!section.line.empty()) {
-      Report(result, section.line);
-    }
+    if (!section.line.empty()) result.status.append(section.line).append("\n");
+    if (!section.logged.empty()) Log(section.logged);
   }
   result.ending = RestoreResult::Ending::kRestored;
   return result;

@@ -45,8 +45,8 @@ class TableBuilder {
     Row(std::string(local.name), local, traits);
   }
 
-  void EndSection(std::string_view line = {}, bool logOnly = false) {
-    sections.push_back({std::exchange(rows_, {}), line, logOnly});
+  void EndSection(std::string_view line = {}, std::string_view logged = {}) {
+    sections.push_back({std::exchange(rows_, {}), line, logged});
   }
 
   std::vector<CloudSection> sections;
@@ -68,7 +68,7 @@ std::string Numbered(const char* prefix, int number) { return prefix + std::to_s
 void AddGeneral(TableBuilder& table) {
   table.Group({"TUTORIAL"});
   table.Row(kTutorialStep, kRequired);
-  table.EndSection("/TUTORIAL 튜토리얼 데이터 확인 성공");
+  table.EndSection("/TUTORIAL 튜토리얼 데이터 확인 성공", "Restored the tutorial.");
 
   table.Group(kCloudData);
   table.Row(kCustomTitle);
@@ -76,13 +76,13 @@ void AddGeneral(TableBuilder& table) {
   table.Row(kWhackBest);
   table.Row(kDigCoolDown);
   table.Row(kTotalPlaySeconds, kHeld);
-  table.EndSection("/DATA 플레이타임 데이터 확인 성공");
+  table.EndSection("/DATA 플레이타임 데이터 확인 성공", "Restored the play time.");
 
   table.Row(kFeathers, kRequired | kBalance | kDigits);
   table.Row(kDiamonds, kRequired | kBalance);
   table.Row(kSilverFeathers, kBalance | kDigits);
   table.Row("GOLD_COIN", kGoldenFeathers, kBalance);
-  table.EndSection("/DATA 재화 데이터 확인 성공");
+  table.EndSection("/DATA 재화 데이터 확인 성공", "Restored the currencies.");
 
   table.Row("GPGS_GOLD", kGoldenFeathersEarned);
   table.Row("GPGS_PLAY_TIME", kPlayMinutes);
@@ -90,7 +90,7 @@ void AddGeneral(TableBuilder& table) {
   table.Row("GPGS_DOVE_COUNT", kHighestDove);
   table.Row("GPGS_BUY", kFeatherPurchases);
   table.Row("GPGS_DIA_BUY", kDiamondPurchases);
-  table.EndSection("/DATA 리더 보드 데이터 확인 성공");
+  table.EndSection("/DATA 리더 보드 데이터 확인 성공", "Restored the leaderboard scores.");
 
   table.Row(kReviewed, kRequired);
   table.Row(kSocialPageVisited, kRequired);
@@ -99,16 +99,16 @@ void AddGeneral(TableBuilder& table) {
   table.Row("REVIEW_COUNT", kReviewPromptsShown, kRequired);
   table.Row("GOOD_COUNT", kSocialPromptsShown, kRequired);
   table.Row("EVENT_FREE_DIA", Absent(kTutorialGiftDue, false), kRequired);
-  table.EndSection("/DATA 리뷰 데이터 확인 성공");
+  table.EndSection("/DATA 리뷰 데이터 확인 성공", "Restored the review.");
 
   for (int gift = 0; gift < SETTING_GIFT_COUNT; ++gift) {
     table.Row(Numbered("GIFT_", gift), kGiftClaimed(gift));
   }
-  table.EndSection("/DATA 선물함 데이터 확인 성공");
+  table.EndSection("/DATA 선물함 데이터 확인 성공", "Restored the gift box.");
 
   table.Row("IS_BGM", kMusicOn, kRequired);
   table.Row("IS_SFX", kEffectsOn, kRequired);
-  table.EndSection("/DATA 사운드 옵션 데이터 확인 성공");
+  table.EndSection("/DATA 사운드 옵션 데이터 확인 성공", "Restored the sound options.");
 }
 
 void AddAdverts(TableBuilder& table, const Modifiers& modifiers) {
@@ -123,7 +123,7 @@ void AddAdverts(TableBuilder& table, const Modifiers& modifiers) {
     table.Row(Numbered("ADS_", kind), kAdvertRunning(kind));
     table.Row(Numbered("ADS_TIME_COUNT_", kind), Absent(kAdvertSeconds(kind), seconds));
   }
-  table.EndSection("/DATA 광고 시청 여부 데이터 확인 성공");
+  table.EndSection("/DATA 광고 시청 여부 데이터 확인 성공", "Restored the advert rewards.");
 }
 
 void AddRepeatQuest(TableBuilder& table) {
@@ -135,7 +135,7 @@ void AddRepeatQuest(TableBuilder& table) {
   table.Row(kRepeatQuestType, kHeld);
   table.Row(kSpecialRewardClaimed, kHeld);
   for (int task = 0; task < kRepeatQuests; ++task) table.Row(kRepeatQuestClaimed(task), kHeld);
-  table.EndSection("/REPEATQUEST 반복 퀘스트 데이터 확인 성공");
+  table.EndSection("/REPEATQUEST 반복 퀘스트 데이터 확인 성공", "Restored the repeating quests.");
 }
 
 void AddDoves(TableBuilder& table, int lastDove) {
@@ -147,11 +147,11 @@ void AddDoves(TableBuilder& table, int lastDove) {
     table.Row(Numbered("DOVE_DIA_BUY_COUNT_", dove), kDovesBoughtWithDiamonds(dove - 1));
     table.Row(Numbered("BOOL_DOVE_", dove), kDoveFound(dove));
   }
-  table.EndSection("/DOVE 비둘기 데이터 확인 성공");
+  table.EndSection("/DOVE 비둘기 데이터 확인 성공", "Restored the doves.");
 
   table.Group(kCloudField);
   table.Row("HAVE_DOVE_CNT", kDovesOnBothFields, kRequired);
-  table.EndSection("/HAVE_DOVE 비둘기 데이터 확인 성공");
+  table.EndSection("/HAVE_DOVE 비둘기 데이터 확인 성공", "Restored the doves on the fields.");
 
   table.Group({"MUTANT_DOVE"});
   table.Row("IS_TUTO_MUTANT", kFirstMutantPending, kRequired);
@@ -162,7 +162,7 @@ void AddDoves(TableBuilder& table, int lastDove) {
     table.Row(kBookRewardClaimed(dove - 1));
     table.Row(kMutantRewardClaimed(dove - 1));
   }
-  table.EndSection("/MUTANT_DOVE 변종 비둘기 데이터 확인 성공");
+  table.EndSection("/MUTANT_DOVE 변종 비둘기 데이터 확인 성공", "Restored the mutant doves.");
 }
 
 void AddFood(TableBuilder& table) {
@@ -170,7 +170,7 @@ void AddFood(TableBuilder& table) {
   table.Row("FOOD_COUNT", kFoodStock, kRequired);
   table.Row("FOOD_UPGRADE", Absent(kFoodLevel, 0), kRequired);
   table.Row("FOOD_CHANGE_COUNT", kFoodLook, kRequired);
-  table.EndSection("/FOOD 먹이 데이터 확인 성공");
+  table.EndSection("/FOOD 먹이 데이터 확인 성공", "Restored the food.");
 }
 
 void AddScenery(TableBuilder& table, ScriptBridge& bus, int backgrounds) {
@@ -186,14 +186,14 @@ void AddScenery(TableBuilder& table, ScriptBridge& bus, int backgrounds) {
   }
   table.Row("SELECT_BG", kSeason1Background, kRequired);
   table.Row(kSeason2Background);
-  table.EndSection("/BG 배경 데이터 확인 성공");
+  table.EndSection("/BG 배경 데이터 확인 성공", "Restored the backgrounds.");
 
   table.Group({"BGM"});
   table.Row("SELECT_BGM", kMusicTrack, kRequired);
   for (int track = 0; track < kTracks; ++track) {
     table.Row(Numbered("IS_BGM_BUY_", track), Absent(kTrackOwned(track), track == 0), kRequired);
   }
-  table.EndSection("/BGM 배경음악 데이터 확인 성공", /*logOnly=*/true);
+  table.EndSection({}, "Restored the music.");
 }
 
 void AddItems(TableBuilder& table) {
@@ -235,7 +235,7 @@ void AddItems(TableBuilder& table) {
   for (int treasure = 0; treasure < kTreasures; ++treasure) {
     table.Row(Numbered("TREASURE_", treasure), kTreasureOwned(treasure), kRequired);
   }
-  table.EndSection("/ITEM 아이템 데이터 확인 성공");
+  table.EndSection("/ITEM 아이템 데이터 확인 성공", "Restored the items.");
 
   table.Row(kIncomeBonusPercent);
   table.Row(kExchangeYieldLevel);
@@ -243,7 +243,7 @@ void AddItems(TableBuilder& table) {
   table.Row(kDoveDiscountLevel);
   table.Row(kChestWaitLevel);
   table.Row(kHamsterChanceLevel);
-  table.EndSection("/ITEM 황금 깃털 아이템 데이터 확인 성공");
+  table.EndSection("/ITEM 황금 깃털 아이템 데이터 확인 성공", "Restored the golden feather items.");
 }
 
 void AddTrophies(TableBuilder& table) {
@@ -265,7 +265,7 @@ void AddTrophies(TableBuilder& table) {
   for (int slot = 0; slot < kTrophySlots; ++slot) {
     table.Row(Numbered("TROBTN_", slot), kTrophyClaimable(slot), kRequired);
   }
-  table.EndSection("/TROPHY 업적 아이템 데이터 확인 성공");
+  table.EndSection("/TROPHY 업적 아이템 데이터 확인 성공", "Restored the trophies.");
 }
 
 // A copy from before the second season has none of these groups.

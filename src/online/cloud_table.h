@@ -40,11 +40,12 @@ struct CloudRow {
   std::string Path() const { return std::string(group.name) + "/" + key; }
 };
 
-// Rows that are restored together, and the status line that follows them, if any.
+// Rows that are restored together, and what a restore says once they are in: a status line, which
+// a development build shows, and an English line for standard error. Either may be empty.
 struct CloudSection {
   std::vector<CloudRow> rows;
   std::string_view line{};
-  bool logOnly = false;
+  std::string_view logged{};
 };
 
 // In the order of a restore: where two rows mirror one save key, the later one stands. Nothing

@@ -19,8 +19,13 @@ constexpr std::string_view kPosition = "_POS";
 class SeasonRoom {
  public:
   bool Admit(int level) {
-    if (++seen_[static_cast<int>(SeasonOf(level))] <= kMostDovesOfASeason) return true;
-    Log("둘기 용량 초과 / " + DoveName(level));
+    const int seen = ++seen_[static_cast<int>(SeasonOf(level))];
+    if (seen <= kMostDovesOfASeason) return true;
+    // Once a field: every further dove would say the same.
+    if (seen == kMostDovesOfASeason + 1) {
+      Log("The cloud copy has more doves than a field holds, from " + DoveName(level) +
+          " on; the rest are left out.");
+    }
     return false;
   }
 
@@ -87,7 +92,7 @@ std::optional<Json> SaveDoveNumAndPos(const std::vector<Handle<Node>>& doves) {
 
 void FBLoadDoveNumAndPos(const Json& map, StagedWrites& writes) {
   if (!map.AsObject()) throw MalformedCopy("the dove map is not an object");
-  Log("서버의 둘기 리스트 길이 : " + std::to_string(map.AsObject()->size() / 2));
+  Log("The cloud copy places " + std::to_string(map.AsObject()->size() / 2) + " doves.");
 
   std::map<int, int> countOfLevel;
   SeasonRoom room;

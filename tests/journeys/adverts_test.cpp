@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <fstream>
 #include <limits>
+#include <set>
+#include <sstream>
 
 #include "field/egg/egg.h"
 #include "online/adverts/ads_helper.h"
@@ -86,6 +89,35 @@ TEST_F(AdvertJourney, WithoutAdvertsDiamondsArePaidAtOnceAndSurviveAKillInMidFli
   EXPECT_EQ(Diamonds(), earned + 20) << "an egg makes no offer";
 }
 
+// Standard error is read by whoever looks into a fault: in English, each thing once, and the
+// desktop's want of advert networks is no failure.
+TEST_F(AdvertJourney, TheStartLogsInEnglishSaysEachThingOnceAndNoAdvertFailure) {
+  for (const auto& [placeholder, reward] :
+       {std::pair{true, "AdDiaBtn"}, {false, "CoinDoubleBtn"}}) {
+    SCOPED_TRACE(placeholder ? "with the placeholder" : "without it");
+    if (!placeholder) TurnThePlaceholderOff();
+    testing::internal::CaptureStderr();
+    OpenShop();
+    DoubleTap(reward);  // Paid at once without an advert, which asks the networks again.
+    Wait(5);
+    driver().Quit();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    std::istringstream lines(said);
+    std::set<std::string> seen;
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_TRUE(seen.insert(line).second) << "said again: " << line;
+      EXPECT_TRUE(std::ranges::all_of(line, [](unsigned char c) { return c < 0x80; }))
+          << "not in English: " << line;
+      EXPECT_FALSE(std::ranges::any_of(
+          std::initializer_list<std::string_view>{"fail", "rror"},
+          [&](std::string_view alarm) { return line.find(alarm) != std::string::npos; }))
+          << "cries wolf: " << line;
+    }
+    EXPECT_THAT(said, testing::HasSubstr("no advert networks"));
+  }
+}
+
 TEST_F(AdvertJourney, TheShopIsMarkedWhileFreeDiamondsWait) {
   store().Set(kFreeDiamondsSeconds, 2);
   OpenShop();
@@ -160,6 +192,11 @@ TEST_F(AdvertJourney, AnEggsOfferPaysWhatItShowedAndTheEggEndsOnce) {
 
 TEST_F(AdvertJourney, EndlessFoodIsOnlyForTheTutorialAndEndsWithTheScene) {
   EnterField();
+  const auto counted = [&] {
+    return "(" + std::to_string(store().Get(kFoodStock)) + " / " +
+           std::to_string(store().Get(kFoodCap)) + ")";
+  };
+  EXPECT_EQ(hub().foodText->text(), counted());
   const int step = data().tutorial;
   store().Set(kTutorialGiftDue, true);
   AdsHelper& shop = *runtime().Instance<AdsHelper>();
@@ -169,6 +206,13 @@ TEST_F(AdvertJourney, EndlessFoodIsOnlyForTheTutorialAndEndsWithTheScene) {
   shop.OnAdFoodBtnClick();
   data().tutorial = step;
   EXPECT_TRUE(hub().isInfinity);
+  // The bag says that it is endless, and a throw, which takes nothing, leaves it so.
+  DismissPopupsBefore("Food_ButtonUp");
+  Tap("Food_ButtonUp");
+  Wait(1);
+  EXPECT_THAT(hub().foodText->text(), testing::HasSubstr("∞"));
+  EXPECT_TRUE(Sees("∞"));
+  ExpectAllTextsFit();
   Tap("DiaMarketActivePanel");
   EXPECT_TRUE(Sees("Endless food"));
   EXPECT_THAT(runtime().Instance<AdsHelper>()->Basic_GetUis(UI_TYPE::FOOD_INFINITY).caption->text(),
@@ -176,6 +220,7 @@ TEST_F(AdvertJourney, EndlessFoodIsOnlyForTheTutorialAndEndsWithTheScene) {
   store().Set(kTutorialGiftDue, false);
   ComeBack();
   EXPECT_FALSE(hub().isInfinity);
+  EXPECT_EQ(hub().foodText->text(), counted());
 }
 
 class AdvertChainJourney : public AdvertJourney {

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "backends/cloud/json_text.h"
 #include "core/app/data_manager.h"
@@ -250,8 +253,19 @@ TEST_F(CloudCopyTest, AnOlderCopyReplacesAllButWhatBelongsToTheDevice) {
   data().totalPlayTime = 77;
   store().Set(kFirstConnect, 1);
 
+  testing::internal::CaptureStderr();
   const RestoreResult result = Restore(copy);
+  const std::string logged = testing::internal::GetCapturedStderr();
   ASSERT_EQ(result.ending, Ending::kRestored);
+  // The status, which a development build shows, keeps its words; standard error is in English,
+  // and says each thing once.
+  std::istringstream lines(logged);
+  std::set<std::string> seen;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(seen.insert(line).second) << "said again: " << line;
+    EXPECT_TRUE(std::ranges::all_of(line, [](unsigned char c) { return c < 0x80; })) << line;
+  }
+  EXPECT_THAT(logged, HasSubstr("music"));
   EXPECT_THAT(result.status, HasSubstr("/REPEATQUEST 반복 퀘스트 데이터 확인 성공\n/DOVE"));
   EXPECT_THAT(result.status, HasSubstr("/BG 배경 데이터 확인 성공\n/ITEM"));
   EXPECT_EQ(store().Get(kFeathers), 750);

@@ -23,6 +23,7 @@ class PlaceholderAdverts final : public FirstAdvertNetwork, private AdvertCard {
   void Destroy(AdvertId advert) override { unseen_.erase(advert); }
   std::vector<AdvertNotice> TakeNotices() override;
   AdvertCard* Card() override { return this; }
+  bool StandsIn() const override { return true; }
 
  private:
   bool IsUp() const override { return showing_ != AdvertId{}; }
@@ -42,6 +43,7 @@ class UnfilledPlacements final : public SecondAdvertNetwork {
   void Load(std::string_view placement) override;
   void Show(std::string_view placement) override;
   std::vector<PlacementNotice> TakeNotices() override;
+  bool StandsIn() const override { return true; }
 
  private:
   void Refuse(PlacementNotice::Kind kind, std::string_view placement);

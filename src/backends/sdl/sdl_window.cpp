@@ -103,6 +103,9 @@ std::string SdlWindow::RendererDescription() const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(target_->renderer.get(), &info);
   std::string line = std::string("Drawing with SDL's ") + info.name + " renderer, ";
+  // The software renderer sends its frames to the window's surface, which never waits for vsync,
+  // whatever its flags say: the frame loop alone paces it.
+  if (info.flags & SDL_RENDERER_SOFTWARE) return line + "in software, vsync off";
   line += info.flags & SDL_RENDERER_ACCELERATED ? "accelerated" : "in software";
   line += info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vsync on" : ", vsync off";
   return line;

@@ -104,7 +104,8 @@ void Prefs::CoinTextUpdate() {
 }
 
 void Prefs::FoodTextUpdate() {
-  if (isInfinity) return;
+  // A count would stand still while throws take nothing.
+  if (isInfinity) return foodText->SetText("<size=46>∞</size>");
   foodText->SetText("(" + std::to_string(store().Get(kFoodStock)) + " / " +
                     std::to_string(store().Get(kFoodCap)) + ")");
 }

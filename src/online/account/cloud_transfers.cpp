@@ -95,7 +95,7 @@ Routine CloudTransfers::Upload(Report report) {
 }
 
 Routine CloudTransfers::Download(Report report) {
-  Log("파이어베이스 불러오기 시작");
+  Log("Reading the cloud copy.");
   NowState += "파이어베이스 불러오기 시작\n";
   if (data().userInfo.userID.empty() && !isLoading) co_await Instance<FBManager>()->SettleLater();
   const std::string key = data().userInfo.userID;

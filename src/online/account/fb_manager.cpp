@@ -59,7 +59,7 @@ Routine FBManager::CheckDependencies(Report report) {
 
 Routine FBManager::ReadVersion(Report report) {
   if (data().isDebugBuild) {
-    Log("버전 확인 : 디버그 모드, 통과");
+    Log("The version check is skipped in a development build.");
     report(STATUS::VersionChecked);
     co_return;
   }
@@ -73,8 +73,10 @@ Routine FBManager::ReadVersion(Report report) {
   }
 
   const std::string& version = *text;
-  const bool accepted = VersionCompare(version, runtime().services().device.AppVersion());
-  Log("버전 확인 : " + version + (accepted ? " / 통과" : " / 거절"));
+  const std::string ours(runtime().services().device.AppVersion());
+  const bool accepted = VersionCompare(version, ours);
+  Log("The oldest version allowed to play is " + version + "; this is " + ours +
+      (accepted ? ", which may." : ", which may not."));
   report(accepted ? STATUS::VersionChecked : STATUS::VersionDinied);
 }
 

@@ -39,6 +39,12 @@ void AdMob::Start() {
   UadId = settings.Text("adverts.secondGameId");
   _adUnitId = settings.Text("adverts.secondPlacement");
 
+  // Said once here, rather than as a failure of every request that they cannot fill.
+  if (first().StandsIn() && second().StandsIn()) {
+    Log("There are no advert networks on this device.");
+  } else if (first().StandsIn() || second().StandsIn()) {
+    Log("One of the two advert networks is not on this device.");
+  }
   first().Start(settings.Text("adverts.appId"));
   second().Initialize(UadId, testMode);
   CreateAndLoadRewardedAd();
@@ -105,10 +111,10 @@ void AdMob::OnRewardedNotice(const AdvertNotice& notice) {
   using enum AdvertNotice::Kind;
   switch (notice.kind) {
     case kLoaded: rewardedAd.isLoaded = true; break;
-    case kFailedToLoad: Log("RewardedAd ad failed to load_" + notice.detail); break;
-    case kFailedToOpen:
-      Log("Rewarded ad failed to open full screen content with error : " + notice.detail);
-      [[fallthrough]];
+    case kFailedToLoad:
+      if (!first().StandsIn()) Log("A rewarded advert failed to load: " + notice.detail);
+      break;
+    case kFailedToOpen: Log("A rewarded advert failed to open: " + notice.detail); [[fallthrough]];
     case kClosed: CreateAndLoadRewardedAd(); break;
     default: break;
   }
@@ -118,8 +124,8 @@ void AdMob::OnInterstitialNotice(const AdvertNotice& notice) {
   if (notice.kind == AdvertNotice::Kind::kLoaded) {
     interstitial.isLoaded = true;
     AdmobShow();
-  } else if (notice.kind == AdvertNotice::Kind::kFailedToLoad) {
-    Log("interstitial ad failed to load an ad with error : " + notice.detail);
+  } else if (notice.kind == AdvertNotice::Kind::kFailedToLoad && !first().StandsIn()) {
+    Log("An interstitial advert failed to load: " + notice.detail);
   }
 }
 
@@ -129,10 +135,12 @@ void AdMob::OnPlacementNotice(const PlacementNotice& notice) {
     case kInitialized: LoadAd(); break;
     case kLoaded: isUAdLoad = true; break;
     case kFailedToLoad:
-      Log("Error loading Ad Unit " + Trouble(notice));
+      if (!second().StandsIn()) Log("A placement's advert failed to load: " + Trouble(notice));
       isUAdLoad = false;
       break;
-    case kShowFailed: Log("Error showing Ad Unit " + Trouble(notice)); break;
+    case kShowFailed:
+      if (!second().StandsIn()) Log("A placement's advert failed to show: " + Trouble(notice));
+      break;
     case kShowCompleted:
       if (notice.placement != _adUnitId) break;
       if (notice.completion != PlacementNotice::Completion::kCompleted) break;

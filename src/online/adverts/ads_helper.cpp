@@ -188,6 +188,7 @@ void AdsHelper::Begin(UI_TYPE group) {
 void AdsHelper::GiveEndlessFood() {
   store().SetAndSave(kAdvertRunning(kEndlessFood), true);
   PF().isInfinity = true;
+  PF().FoodTextUpdate();
   SetLocked(FOOD_INFINITY, true, "적용 중");
 }
 

@@ -53,6 +53,8 @@ class FirstAdvertNetwork {
   virtual std::vector<AdvertNotice> TakeNotices() = 0;
   // Null for a network that draws its own adverts.
   virtual AdvertCard* Card() { return nullptr; }
+  // Whether it stands in for a network this device lacks, whose refusals are then no failures.
+  virtual bool StandsIn() const { return false; }
 };
 
 struct PlacementNotice {
@@ -85,6 +87,8 @@ class SecondAdvertNetwork {
   virtual void Show(std::string_view placement) = 0;
   // What has happened since the last call, oldest first.
   virtual std::vector<PlacementNotice> TakeNotices() = 0;
+  // Whether it stands in for a network this device lacks, whose refusals are then no failures.
+  virtual bool StandsIn() const { return false; }
 };
 
 }  // namespace featherfield
