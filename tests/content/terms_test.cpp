@@ -32,6 +32,18 @@ std::string NameOf(const testing::TestParamInfo<OfferedLanguage>& translation) {
 
 INSTANTIATE_TEST_SUITE_P(Offered, Translation, testing::ValuesIn(Translations()), NameOf);
 
+// A Chinese merge game says 合成 for putting two doves together; 合体 is what fusing robots do.
+TEST(Terms, ChineseSaysMergeAsAMergeGameDoes) {
+  for (const std::string_view tag : {"zh-Hans", "zh-Hant"}) {
+    const std::string file = "locale/" + std::string(tag) + ".json";
+    for (const auto& [term, text] : FileResources().ReadTerms(file)) {
+      for (const std::string_view word : {"合体", "合體"}) {
+        EXPECT_EQ(text.find(word), std::string::npos) << file << ", \"" << term << "\": " << text;
+      }
+    }
+  }
+}
+
 TEST(TermChecks, NameEachTermThatIsLostEmptiedChangedOrRepeated) {
   const TempFolder folder;
   folder.Write("locale/en.json", R"({
