@@ -88,7 +88,7 @@ TEST_F(Counters, AShortageWarnsAndFlashesAndAnExactBalancePays) {
   EnterField();
   EXPECT_FALSE(hub().PayFeathers(kFeathers, 101));
   EXPECT_TRUE(Sees("Not enough feathers."));
-  EXPECT_EQ(hub().coinText->color, kRed);
+  EXPECT_EQ(hub().coinText->color, kShortfallRed);
 
   // A second warning outlives the first one's fade, and flashes that overlap still end on white.
   Wait(0.9);
@@ -97,9 +97,10 @@ TEST_F(Counters, AShortageWarnsAndFlashesAndAnExactBalancePays) {
   EXPECT_FALSE(hub().PayDiamonds(11));
   Wait(0.5);
   EXPECT_TRUE(Sees("Not enough diamonds."));
-  EXPECT_EQ(hub().diaText->color, kWhite);
   Wait(0.5);
   EXPECT_FALSE(Sees("Not enough"));
+  Wait(0.3);
+  EXPECT_EQ(hub().diaText->color, kWhite);
 
   EXPECT_TRUE(hub().PayFeathers(kFeathers, 100));
   EXPECT_TRUE(hub().PayDiamonds(10));

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "field/food/season2_food.h"
+#include "scenes/kit/theme.h"
 #include "support/field_journey.h"
 
 namespace featherfield {
@@ -26,6 +29,45 @@ TEST_F(Feeding, TheStockRefillsUpToItsCapAndAnEmptyOneWarns) {
   EXPECT_TRUE(Sees("(5 / 5)"));
 }
 
+// Relative luminance of a colour given in sRGB, as contrast is measured for legibility.
+double Luminance(Color color) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+double Contrast(Color one, Color other) {
+  const double lighter = std::max(Luminance(one), Luminance(other));
+  const double darker = std::min(Luminance(one), Luminance(other));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(Feeding, AnEmptyStockFlashesTheCountLongEnoughAndLegiblyOnItsGround) {
+  store().Set(kFoodStock, 0);
+  EnterField();
+  Tap("Food_ButtonUp");
+  const Text& count = *hub().foodText;
+  const Color flash = count.color;
+  ASSERT_NE(flash, kWhite);
+  // Every counter that flashes sits on the plum pill; an outlined one on its ink outline.
+  for (const Color ground : {kPlum, kInk}) EXPECT_GE(Contrast(flash, ground), 3);
+
+  constexpr double kStep = 1.0 / 60;
+  double shownFor = 0;
+  int blinks = 1;
+  bool lit = true;
+  for (double at = 0; at < 2; at += kStep) {
+    Wait(kStep);
+    if (count.color == flash) shownFor += kStep;
+    if (count.color == flash && !lit) ++blinks;
+    lit = count.color == flash;
+  }
+  EXPECT_GE(shownFor, 0.5);
+  EXPECT_GE(blinks, 2);
+  EXPECT_EQ(count.color, kWhite);
+}
+
 TEST_F(Feeding, ThrownFoodHoldsAPlaceAndTheHintEndsWithTheTenthUpgrade) {
   PrepareDoves(1, 7);
   store().Set(kFoodStock, 5);
@@ -45,7 +87,7 @@ TEST_F(Feeding, ThrownFoodHoldsAPlaceAndTheHintEndsWithTheTenthUpgrade) {
   store().Set(kCapacityLevel, 10);
   Tap("Food_ButtonUp");
   EXPECT_FALSE(Sees("The field is full."));
-  EXPECT_EQ(hub().doveCountTxt->color, kRed);
+  EXPECT_EQ(hub().doveCountTxt->color, kShortfallRed);
 }
 
 TEST_F(Feeding, Mutant56AddsAFreeThrowThatStillNeedsRoom) {
@@ -160,7 +202,7 @@ TEST_F(GoldenThrow, MayBeFreeOrALevelHigherAndIsNotChargedOnAFullField) {
   EXPECT_EQ(Flock().size(), 10);
   EXPECT_EQ(store().Get(kGoldenFeathers), 2);
   EXPECT_TRUE(Sees("The night field is full."));
-  EXPECT_EQ(hub().doveCountTxt->color, kRed);
+  EXPECT_EQ(hub().doveCountTxt->color, kShortfallRed);
 }
 
 TEST_F(GoldenThrow, InTheTutorialBringsDove61AndOnlyTheFirstIsFree) {

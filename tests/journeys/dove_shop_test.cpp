@@ -83,7 +83,7 @@ TEST_F(DoveShopTest, AFullDayFieldTakesNoMoreAndSaysSoWhicheverFieldIsShown) {
         hub().warningText->SetText("");
         Tap(button);
         EXPECT_TRUE(Sees("The day field is full.")) << button;
-        EXPECT_EQ(hub().doveCountTxt->color == kRed, shown == SEASON::_1) << button;
+        EXPECT_EQ(hub().doveCountTxt->color == kShortfallRed, shown == SEASON::_1) << button;
         Wait(0.5);
       }
     }

@@ -210,5 +210,38 @@ TEST_F(SceneryInDevelopment, ThePictureShopSellsWhatItShowsAndLeavesTheChoiceAlo
   EXPECT_EQ(Shown(SEASON::_1), "backgrounds/stage1");
 }
 
+// A price reads the same on the card as in its popup, in the language's own marks.
+struct PriceForm {
+  Language language;
+  const char* background;
+  const char* shown;
+  const char* costLine;
+};
+
+void PrintTo(const PriceForm& form, std::ostream* out) { *out << form.costLine; }
+
+class ScenePrices : public Scenery, public testing::WithParamInterface<PriceForm> {};
+
+TEST_P(ScenePrices, ReadTheSameOnTheCardAndInThePopup) {
+  store().Set(kLanguage, static_cast<int>(GetParam().language));
+  PrepareSeason2Open();
+  OpenPage();
+  const std::string card = "Background_Buy:" + std::string(GetParam().background);
+  ScrollTo(card);
+  Wait(0.3);
+  EXPECT_TRUE(Sees(GetParam().shown));
+  ExpectAllTextsFit();
+  Offer(GetParam().background);
+  EXPECT_TRUE(Sees(GetParam().costLine));
+  ExpectAllTextsFit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenery, ScenePrices,
+    testing::Values(PriceForm{Language::kEnglish, "bg11", "1,200", "Price: 1,200"},
+                    PriceForm{Language::kGerman, "bg11", "1.200", "Preis: 1.200"},
+                    PriceForm{Language::kGerman, "bg17", "3.000", "Preis: 3.000"},
+                    PriceForm{Language::kEnglish, "bg9", "4M 400K", "Price: 4M 400K"}));
+
 }  // namespace
 }  // namespace featherfield

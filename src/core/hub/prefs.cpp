@@ -21,10 +21,11 @@ std::int64_t PerSecond(std::int64_t perPeck, float rest, float pose, bool double
 }  // namespace
 
 Routine FlashRed(Handle<Text> label) {
-  constexpr int kSteps = 4;
-  for (int step = 0; step < kSteps && label; ++step) {
-    label->color = step % 2 == 0 ? kRed : kWhite;
-    co_await Seconds(0.1f);
+  constexpr int kBlinks = 3;
+  constexpr float kStepSeconds = 0.2f;  // Each half of a blink.
+  for (int step = 0; step < 2 * kBlinks && label; ++step) {
+    label->color = step % 2 == 0 ? kShortfallRed : kWhite;
+    co_await Seconds(kStepSeconds);
   }
 }
 

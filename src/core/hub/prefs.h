@@ -20,7 +20,12 @@ class Food;
 // No count of feathers goes above this.
 inline constexpr std::int64_t kFeatherCap = 9'000'000'000'000'000'000;
 
-// Flashes a label red, twice. Two flashes may overlap; both end on white.
+// The red of a count that falls short: light enough to stand at over 3:1 on the plum pill that
+// every flashing count sits on.
+inline constexpr Color kShortfallRed = Color::Hex(0xff9a9a);
+
+// Flashes a label red three times, each long enough to read. Two flashes may overlap; both end on
+// white.
 Routine FlashRed(Handle<Text> label);
 
 // The main scene's hub: who is who, the modifiers, the counters and the warnings. All it holds is

@@ -3,6 +3,7 @@
 #include "scenes/main/main_scene.h"
 #include "shop/scenery/background_effects.h"
 #include "shop/scenery/background_list.h"
+#include "shop/scenery/background_purchase.h"
 #include "shop/scenery/bgm_item.h"
 #include "shop/scenery/picture_shop.h"
 
@@ -56,7 +57,9 @@ void AddBackground(MainScene& scene, Node& card, const BackgroundData& backgroun
   constexpr Place kCaption{Stretch(84, 24), Stretch(6, 18)};
   Node& sell = button.face->AddChild("Sell", Whole());
   Picture(sell, costsDiamonds ? "icons/diamond" : "icons/silver_feather", kIcon);
-  Label(sell, scene.hub.StringUnit(background.Basic_conditionValue, true), Outlined(36), kCaption);
+  Label(sell,
+        PriceText(background, scene.hub, scene.root.runtime().localization().CurrentLanguage()),
+        Outlined(36), kCaption);
   Node& soldOut = Plate(*button.face, kSunButton).node();
   Picture(soldOut, "icons/check", kIcon);
   Label(soldOut, scene.Term("보유 중"), Plain(36), kCaption);

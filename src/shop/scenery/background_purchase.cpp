@@ -11,6 +11,12 @@ namespace featherfield {
 
 using enum Background_CONDITION_TYPE;
 
+std::string PriceText(const BackgroundData& background, const Prefs& counters, Language language) {
+  const std::int64_t price = background.Basic_conditionValue;
+  return background.Basic_conditionType == BUY_DIA ? WithThousands(price, language)
+                                                   : counters.StringUnit(price);
+}
+
 std::string OwnersBonusLine(const BackgroundData& background, Localization& words) {
   const std::int64_t reward = background.Basic_rewardValue;
   return words.Translate("보유 효과") + words.Translate(kColonTerm) +
@@ -59,7 +65,8 @@ void BackgroundPurchase::ShowOffer() {
   popUp.MyCost->SetText(
       owned ? Localize("보유 중")
             : CostLine(CostsDiamonds() ? "보유 다이아" : "보유 은빛 깃털", Balance()) + "\n" +
-                  CostLine("가격", BackgroundBuy_data->Basic_conditionValue));
+                  Localize("가격") + Localize(kColonTerm) +
+                  PriceText(*BackgroundBuy_data, PF(), ShownLanguage()));
   popUp.NoMoneyText->SetText(
       Localize(CostsDiamonds() ? "다이아가 부족합니다." : "은빛 깃털이 부족합니다."));
   popUp.NoMoneyText->node().SetActive(!owned && !CanBuy());

@@ -6,10 +6,17 @@
 
 #include "core/game_component.h"
 #include "core/tables/background_data.h"
+#include "platform/services/language.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 
 namespace featherfield {
+
+class Prefs;
+
+// The price as the card and the popup both show it, so one amount never reads as two: diamonds
+// with every digit, silver feathers in their short form.
+std::string PriceText(const BackgroundData& background, const Prefs& counters, Language language);
 
 // The line that says what owning it gives.
 std::string OwnersBonusLine(const BackgroundData& background, Localization& words);
