@@ -107,7 +107,7 @@ void PrintTo(const ThirdDay& day, std::ostream* out) { *out << day.text; }
 class AttendanceDays : public AttendanceJourney, public testing::WithParamInterface<ThirdDay> {};
 
 TEST_P(AttendanceDays, AreNumberedAsTheLanguageCountsThem) {
-  store().Set(kLanguage, static_cast<int>(GetParam().language));
+  SpeakIn(GetParam().language);
   ArriveAtThePopup();
   Wait(0.3);
   EXPECT_TRUE(Sees(GetParam().text));
@@ -128,11 +128,8 @@ const ThirdDay kThirdDays[] = {
     {Language::kTurkish, "3. gün"},
 };
 
-std::string NameOf(const testing::TestParamInfo<ThirdDay>& day) {
-  return std::string(OfferedOrEnglish(static_cast<int>(day.param.language)).name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, AttendanceDays, testing::ValuesIn(kThirdDays), NameOf);
+INSTANTIATE_TEST_SUITE_P(Languages, AttendanceDays, testing::ValuesIn(kThirdDays),
+                         LanguageOf<ThirdDay>);
 
 TEST(AttendanceRules, StandingsAtTheEdges) {
   const std::array<int, 4> cases[] = {{0, 0, 0, 0},

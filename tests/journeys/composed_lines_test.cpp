@@ -47,7 +47,7 @@ class ComposedLines : public FieldJourney, public testing::WithParamInterface<Li
   void SetUp() override {
     FieldJourney::SetUp();
     PrepareSeason2Open();
-    store().Set(kLanguage, static_cast<int>(GetParam().language));
+    SpeakIn(GetParam().language);
     store().Set(kTrophyEggTier, 1);
     store().Set(kAttendanceCount, 31);
     store().Set(kOwl.levelKey, kNpcTopLevel - 1);
@@ -93,11 +93,7 @@ TEST_P(ComposedLines, ReadAsOneSentence) {
   ExpectAllTextsFit();
 }
 
-std::string NameOf(const testing::TestParamInfo<Lines>& lines) {
-  return std::string(OfferedOrEnglish(static_cast<int>(lines.param.language)).name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, ComposedLines, testing::ValuesIn(kLines), NameOf);
+INSTANTIATE_TEST_SUITE_P(Languages, ComposedLines, testing::ValuesIn(kLines), LanguageOf<Lines>);
 
 }  // namespace
 }  // namespace featherfield

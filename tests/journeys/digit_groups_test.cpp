@@ -37,7 +37,7 @@ class DigitGroups : public FieldJourney, public testing::WithParamInterface<Grou
  protected:
   void SetUp() override {
     FieldJourney::SetUp();
-    store().Set(kLanguage, static_cast<int>(GetParam().language));
+    SpeakIn(GetParam().language);
     store().Set(kTrophyMoneyTier, 5);
     store().Set(kAttendanceCount, 779);  // The last day of a round at level 50.
     store().Set(kGoldenFeathers, 12'345);
@@ -65,11 +65,7 @@ TEST_P(DigitGroups, FollowTheLanguage) {
   EXPECT_TRUE(Sees(groups.tapTally));
 }
 
-std::string NameOf(const testing::TestParamInfo<Groups>& groups) {
-  return std::string(OfferedOrEnglish(static_cast<int>(groups.param.language)).name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, DigitGroups, testing::ValuesIn(kGroups), NameOf);
+INSTANTIATE_TEST_SUITE_P(Languages, DigitGroups, testing::ValuesIn(kGroups), LanguageOf<Groups>);
 
 }  // namespace
 }  // namespace featherfield

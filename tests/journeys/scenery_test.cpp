@@ -223,7 +223,7 @@ void PrintTo(const PriceForm& form, std::ostream* out) { *out << form.costLine; 
 class ScenePrices : public Scenery, public testing::WithParamInterface<PriceForm> {};
 
 TEST_P(ScenePrices, ReadTheSameOnTheCardAndInThePopup) {
-  store().Set(kLanguage, static_cast<int>(GetParam().language));
+  SpeakIn(GetParam().language);
   PrepareSeason2Open();
   OpenPage();
   const std::string card = "Background_Buy:" + std::string(GetParam().background);

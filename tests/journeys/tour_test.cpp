@@ -178,7 +178,7 @@ class Tour : public FieldJourney, public testing::WithParamInterface<TourCase> {
     options.height = GetParam().height;
     // A new player's save was lost, and the game says so as it starts.
     if (GetParam().save == Save::kNew) std::ofstream(options.dataFolder / "save.db") << "lost";
-    store().Set(kLanguage, static_cast<int>(GetParam().language.language));
+    SpeakIn(GetParam().language.language);
   }
   void SetUp() override {
     store().Set(kAttendanceAutomatic, false);

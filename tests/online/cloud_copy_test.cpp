@@ -238,7 +238,7 @@ TEST_F(CloudCopyTest, ACopyWithAnyFaultChangesNothing) {
 }
 
 TEST_F(CloudCopyTest, AnOlderCopyReplacesAllButWhatBelongsToTheDevice) {
-  store().Set(kLanguage, static_cast<int>(Language::kKorean));
+  SpeakIn(Language::kKorean);
   store().Set(kLastSaveTime, "2025/05/01 01:05:09");
   store().Set(kRepeatQuestLevel, 3);
   store().Set(kFeatherTextsOn, false);

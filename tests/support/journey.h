@@ -11,6 +11,8 @@
 
 #include "core/bus/script_bridge.h"
 #include "core/hub/prefs.h"
+#include "core/save_keys.h"
+#include "platform/services/language.h"
 #include "playtest/driver.h"
 #include "support/temp_folder.h"
 
@@ -24,6 +26,12 @@ struct Caller {
   const char* file;
   int line;
 };
+
+// Names each case of a table of languages by its language, as in `Languages/Suite.Test/German`.
+template <typename Case>
+std::string LanguageOf(const testing::TestParamInfo<Case>& info) {
+  return std::string(OfferedOrEnglish(static_cast<int>(info.param.language)).name);
+}
 
 // Plays the whole game in a data folder of its own. A step that cannot be taken ends the test and
 // says what was on screen.
@@ -44,6 +52,9 @@ class Journey : public testing::Test {
   ScriptBridge& bus() { return runtime().Shared<ScriptBridge>(); }
   // Only in the main scene.
   Prefs& hub() { return *runtime().Instance<Prefs>(); }
+
+  // The language the next start speaks, as the player's choice under the cog leaves it.
+  void SpeakIn(Language language) { store().Set(kLanguage, static_cast<int>(language)); }
 
   // Prepared saves, written before the game starts.
   // One whom nothing greets on the field: no tutorial, no first presents, no daily popup.
